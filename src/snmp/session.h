@@ -6,11 +6,17 @@
 // 0 success, -1..-23 library errors (-5 time-out, -6 a response arrived, -8 the session
 // closed with the request outstanding), 1401..1414 USM errors, -1402..-1418 message-processing
 // errors, and 1..18 for a response's error status.
+//
+// The agent's refusals of an SNMPv3 request arrive as their USM or message-processing
+// numbers: 1404 unknown user, 1408 wrong password (wrong digest), 1410 unknown engine ID,
+// 1406 decryption error, 1411 not in time window, -1417 unknown context. A wrong community is
+// silently dropped by agents and therefore ends in a time-out (-5).
 
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "profile.h"
@@ -23,6 +29,8 @@ struct QxPdu {
     // Security fields, set on every PDU before its bindings are added.
     int32_t SecurityLevel = 1;
     QString ContextName;
+    // Hexadecimal text (5 to 32 octets, "0x" allowed) is sent as those octets, any other text
+    // as it stands; empty means the agent's own engine ID.
     QString ContextEngineId;
     // Filled in answers.
     int32_t ErrorStatus = 0;
@@ -39,6 +47,9 @@ struct QxTarget {
     QString WriteCommunity;
     int32_t SecurityModel = 1;
     QString SecurityName;
+    // The transport address handed to net-snmp ("udp:192.0.2.7:161"), host names resolved.
+    // Filled by BuildTarget; when empty, the session works it out from Device.
+    QString TransportAddress;
 };
 
 // Builds a target from a request's copy of the profile. Raises -509 when address and port are
@@ -57,29 +68,43 @@ bool SessionExists();
 QString BootCounterPath(const QString& directory);
 
 using QxRequestHandle = uint64_t;
-// reason: -5 time-out, -8 session closing, -6 answer received (see 'answer'), or another
-// library status for a failure reported by the engine (an unknown user, a wrong password...).
+// reason: -6 answer received ('answer' holds it; its ErrorStatus may still be an agent's
+// error); any other reason means the exchange failed and 'answer' is empty: -5 time-out,
+// -8 session closing, or another status above (an unknown user, a wrong password...), to be
+// mapped with MapSnmpError.
 using QxAsyncCallback = std::function<void(int reason, const QxPdu& answer, const QxTarget& target)>;
 
 class QxSnmpSession {
 public:
     static QxSnmpSession& Instance();
 
-    // Sends and waits; returns the send status (see above) and fills 'answer'.
+    // Sends and waits; returns the send status (see above) and fills 'answer'. Waits for the
+    // target's time-out once per try (Retries + 1 tries) and never longer; no asynchronous
+    // callback runs meanwhile (answers to them are kept for the pump).
     int SyncRequest(const QxTarget& target, PduType type, const QxPdu& pdu, QxPdu& answer);
     // Sends without waiting; the callback runs later from the event pump, never from inside
-    // this call. Returns the send status; 'handle' identifies the exchange for Cancel.
+    // this call. Returns the send status; on a non-zero status no callback follows. 'handle'
+    // identifies the exchange for Cancel.
     int AsyncRequest(const QxTarget& target, PduType type, const QxPdu& pdu, QxAsyncCallback callback,
                      QxRequestHandle* handle = nullptr);
     // Detaches an outstanding exchange: its answer, if it ever comes, is dropped.
     void Cancel(QxRequestHandle handle);
+    // Asynchronous exchanges whose callback has not run yet (cancelled ones excluded).
     int OutstandingCount() const;
 
-    // Handles every datagram and time-out that is pending, without waiting.
+    // Handles every datagram and time-out that is pending, without waiting, then runs the
+    // callbacks of the finished exchanges. Does nothing when called from inside a callback.
     void ProcessPendingEvents();
 
+    // The sockets of the session, one per agent transport, for the pump to watch.
+    std::vector<int> Descriptors() const;
+
+    struct Impl;  // in session.cpp; named here for net-snmp's callback there
+
 private:
-    QxSnmpSession() = default;
+    QxSnmpSession();
+    ~QxSnmpSession();
+    std::unique_ptr<Impl> d;
 };
 
 // Drives ProcessPendingEvents: a 20 ms timer, and at once when a session socket is readable.
@@ -92,8 +117,16 @@ public:
     void Stop();
     bool IsRunning() const;
 
+    // Keeps one read notifier per session socket; called when sockets come and go.
+    void SyncNotifiers();
+    // Asks for a tick as soon as the event loop runs (answers were kept during a wait).
+    void TickSoon();
+
 private:
     SnmpEventProcessor();
+    ~SnmpEventProcessor() override;
+    void Tick();
+    static void ReleaseWithApplication();
     struct Impl;
-    Impl* d;
+    std::unique_ptr<Impl> d;
 };
