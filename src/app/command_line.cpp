@@ -5,7 +5,7 @@
 #include <span>
 
 #include "device_config.h"
-#include "strict_int.h"
+#include "values/strict_int.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "qx_ini.h"
-#include "strict_int.h"
+#include "values/strict_int.h"
 
 namespace {
 

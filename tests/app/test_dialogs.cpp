@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "app/about_form.h"
-#include "app/progress_form.h"
+#include "pages/kit/progress_form.h"
 #include "snmp/errors.h"
 
 namespace {

@@ -252,6 +252,11 @@ void TestStartup::conversionErrors_data()
     QTest::newRow("switch: beyond 32 bits")
         << "" << kAgent + QStringList{"/v3", "/m99999999999"}
         << "'99999999999' is not a valid integer value in the parameter \"/m99999999999\"";
+    QTest::newRow("switch: plus before a minus")
+        << "" << kAgent + QStringList{"/v3", "/t+-5"} << "'+-5' is not a valid integer value in the parameter \"/t+-5\"";
+    QTest::newRow("switch: digits of another script")
+        << "" << kAgent + QStringList{"/v3", QString::fromUtf8("/t\u0661\u0666\u0661")}
+        << QString::fromUtf8("'\u0661\u0666\u0661' is not a valid integer value in the parameter \"/t\u0661\u0666\u0661\"");
     QTest::newRow("switch: empty level") << "" << kAgent + QStringList{"/v3", "/l"}
                                          << "'' is not a valid integer value in the parameter \"/l\"";
 }

@@ -1,7 +1,6 @@
 #include "input_checks.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <QStringList>
 
@@ -53,20 +52,6 @@ std::optional<QByteArray> CheckedHex(const QString& text, int digits)
 std::optional<QByteArray> CheckedMacIndex(const QString& text)
 {
     return CheckedHex(text, 12);
-}
-
-std::optional<long long> CheckedNumberIn(const QString& text, long long minimum, long long maximum)
-{
-    const QByteArray latin = text.toLatin1();
-    if (latin.isEmpty()) return std::nullopt;
-    const char* begin = latin.constData();
-    const char* end = begin + latin.size();
-    long long value = 0;
-    // from_chars takes no "+" and no blanks; it refuses what does not fit instead of wrapping.
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    if (value < minimum || value > maximum) return std::nullopt;
-    return value;
 }
 
 bool IsValidName(const QString& text, int maxLength)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "values/strict_int.h"  // CheckedNumberIn: a number within a range
+
 // Four decimal parts of 1 to 3 digits joined by single dots, each 0 to 255, at most 15
 // characters. Leading zeros read as decimal ("010" is 10); a zero written with two or more
 // digits ("00") is refused. The four octets, or nothing.
@@ -24,10 +26,6 @@ std::optional<QByteArray> CheckedHex(const QString& text, int digits);
 
 // A MAC address where it forms an index: its 12 hex digits without separators.
 std::optional<QByteArray> CheckedMacIndex(const QString& text);
-
-// A decimal integer from minimum to maximum: digits with an optional leading "-", nothing else.
-// Parsed without overflow, so a text of any length outside the range is refused, never wrapped.
-std::optional<long long> CheckedNumberIn(const QString& text, long long minimum, long long maximum);
 
 // A name: 1 to maxLength printable ASCII characters (blanks included).
 bool IsValidName(const QString& text, int maxLength);

@@ -1,4 +1,4 @@
-#include "app/progress_form.h"
+#include "pages/kit/progress_form.h"
 
 #include <QCloseEvent>
 #include <QLabel>
