@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "catalogue/menu_catalogue.h"
@@ -90,6 +91,9 @@ private:
     void MenuItemClick(const ksw::catalogue::MenuItem& item);
     void OpenGenericEntry(const ksw::catalogue::MenuItem& item);
     void OpenHandBuiltEntry(const ksw::catalogue::MenuItem& item);
+    // The entry's status reads around its page: the spanning-tree version before it opens, the
+    // RMON or 802.1X state (and the entries that follow it) after it has closed.
+    void WithStatusRefresh(const ksw::catalogue::MenuItem& item, const std::function<void()>& openPage);
     void RunShellAction(const ksw::catalogue::MenuItem& item);
     void OpenPortPage(const char* itemId);
     void ShowStatusText(const QString& text);

@@ -3,17 +3,18 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <memory>
 
 #include "app/about_form.h"
-#include "app/hand_built_pages.h"
 #include "app/launch_module.h"
 #include "app/main_form.h"
 #include "app/main_menu.h"
 #include "app/page_caption.h"
 #include "app/startup_settings.h"
+#include "features/registered_pages.h"
 #include "pages/generic_page.h"
 #include "panel/port_button.h"
 #include "platform/help_viewer.h"
@@ -34,7 +35,7 @@ constexpr char kPortConfigurationId[] = "port_popup.port_configuration";
 
 bool IsAvailable(const MenuItem& item)
 {
-    return item.opens != Opens::HandBuilt || FindHandBuiltPage(item.formClass ? item.formClass : "") != nullptr;
+    return item.opens != Opens::HandBuilt || FindRegisteredPage(item.formClass ? item.formClass : "") != nullptr;
 }
 
 }  // namespace
@@ -84,23 +85,37 @@ void TMainForm::MenuItemClick(const MenuItem& item)
 
 void TMainForm::OpenGenericEntry(const MenuItem& item)
 {
-    if (item.statusRefresh == StatusRefresh::StpBeforeOpen) RefreshStpStatus();
-    StartupSettings& settings = AppStartupSettings();
-    settings.PageCaption = PageCaptionOf(item.pageCaption, settings.AgentAddressText);
-    OpenGenericPage(item, settings.AgentAddressText, this);
-    if (item.statusRefresh == StatusRefresh::RmonAfterClose) RefreshRmonStatus();
-    if (item.statusRefresh == StatusRefresh::Dot1xAfterClose) RefreshDot1xStatus();
+    WithStatusRefresh(item, [&] {
+        StartupSettings& settings = AppStartupSettings();
+        settings.PageCaption = PageCaptionOf(item.pageCaption, settings.AgentAddressText);
+        OpenGenericPage(item, settings.AgentAddressText, this);
+    });
 }
 
 void TMainForm::OpenHandBuiltEntry(const MenuItem& item)
 {
-    const HandBuiltPageFactory create = FindHandBuiltPage(item.formClass ? item.formClass : "");
+    const PageFactory create = FindRegisteredPage(item.formClass ? item.formClass : "");
     if (!create) return;
+    WithStatusRefresh(item, [&] {
+        StartupSettings& settings = AppStartupSettings();
+        settings.PageCaption = PageCaptionOf(item.pageCaption, settings.AgentAddressText);
+        PageHost host;
+        host.owner = this;
+        host.agentAddress = settings.AgentAddressText;
+        host.stpVersionShown = [this] { return stStpVersion_->text(); };
+        host.showMainStatus = [this](const QString& text) { ShowStatusText(text); };
+        std::unique_ptr<QDialog> page = create(host);
+        page->setWindowTitle(settings.PageCaption);
+        page->exec();
+    });
+}
+
+void TMainForm::WithStatusRefresh(const MenuItem& item, const std::function<void()>& openPage)
+{
     if (item.statusRefresh == StatusRefresh::StpBeforeOpen) RefreshStpStatus();
-    const StartupSettings& settings = AppStartupSettings();
-    std::unique_ptr<QDialog> page(create(this));
-    page->setWindowTitle(PageCaptionOf(item.pageCaption, settings.AgentAddressText));
-    page->exec();
+    openPage();
+    if (item.statusRefresh == StatusRefresh::RmonAfterClose) RefreshRmonStatus();
+    if (item.statusRefresh == StatusRefresh::Dot1xAfterClose) RefreshDot1xStatus();
 }
 
 void TMainForm::RunShellAction(const MenuItem& item)

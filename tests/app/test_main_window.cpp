@@ -14,6 +14,7 @@
 #include "catalogue/menu_catalogue.h"
 #include "app/main_menu.h"
 #include "binding/leds.h"
+#include "features/registered_pages.h"
 #include "main_window_fixture.h"
 #include "pages/config_form.h"
 #include "pages/edits_panel.h"
@@ -29,6 +30,12 @@ using ksw::catalogue::MenuItem;
 using ksw::catalogue::Opens;
 
 namespace {
+
+// Entries open something, except hand-built ones whose page is not registered yet.
+bool IsOpenable(const MenuItem& item)
+{
+    return item.opens != Opens::HandBuilt || FindRegisteredPage(item.formClass) != nullptr;
+}
 
 constexpr char kPortAdminStateOid[] = "1.3.6.1.4.1.58126.11.101.2.2.3.2.1.4";
 constexpr char kRmonStateInstance[] = "1.3.6.1.4.1.58126.11.101.2.2.1.2.4.0";
@@ -167,16 +174,17 @@ void TestMainWindow::menuFromCatalogue()
         const bool visible = startupVisibility.value(caption, !item.hidden);
         QVERIFY2(action->isVisible() == visible, qPrintable(id));
         // Qt reports a hidden action as disabled whatever its own state.
-        const bool enabled = statusEnabled.value(id, item.opens != Opens::HandBuilt);
+        const bool enabled = statusEnabled.value(id, IsOpenable(item));
         if (visible) QVERIFY2(action->isEnabled() == enabled, qPrintable(id));
     }
     QStringList shownTopMenus;
     for (QAction* action : form_->menuBar()->actions()) shownTopMenus << action->text();
     QCOMPARE(shownTopMenus, topMenus);
 
-    // The spanning-tree information page is not built yet: present, disabled.
+    // A hand-built entry whose page is not registered is present, disabled.
     QAction* stpControl = form_->findChild<QAction*>("bridge.spanning_tree.stp_control");
-    QVERIFY(stpControl && !stpControl->isEnabled());
+    QVERIFY(stpControl);
+    QCOMPARE(stpControl->isEnabled(), FindRegisteredPage("TSTP_Info") != nullptr);
 
     auto* popup = form_->findChild<QMenu*>("PortInfoPopupMenu");
     QVERIFY(popup);

@@ -1,0 +1,27 @@
+#include "features/registered_pages.h"
+
+#include <vector>
+
+namespace {
+
+// One row per page, in the order of the menu areas.
+const std::vector<RegisteredPage>& Pages()
+{
+    static const std::vector<RegisteredPage> pages = {
+    };
+    return pages;
+}
+
+}  // namespace
+
+std::span<const RegisteredPage> RegisteredPages()
+{
+    return Pages();
+}
+
+PageFactory FindRegisteredPage(std::string_view formClass)
+{
+    for (const RegisteredPage& page : Pages())
+        if (page.formClass == formClass) return page.create;
+    return nullptr;
+}

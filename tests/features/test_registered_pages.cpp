@@ -1,0 +1,128 @@
+// Every hand-built page the menu can open, against ksw-sim: it opens from its factory, its first
+// read ends with "Ok!" in its message area, and it closes again without a message box. A page
+// joins the menu by a row in features/registered_pages.cpp and gets its row here.
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <vector>
+
+#include "features/registered_pages.h"
+#include "platform/message_box.h"
+#include "sim_agent.h"
+#include "snmp/session.h"
+
+namespace {
+
+struct SmokeRow {
+    const char* formClass;
+    const char* messageArea;  // objectName of the memo, status bar or label the first read reports in
+};
+
+// One row per registered page.
+const std::vector<SmokeRow> kSmokeRows = {
+};
+
+QString TextOf(const QWidget* area)
+{
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(area)) return memo->toPlainText();
+    if (const auto* text = qobject_cast<const QTextEdit*>(area)) return text->toPlainText();
+    if (const auto* label = qobject_cast<const QLabel*>(area)) return label->text();
+    if (const auto* bar = qobject_cast<const QStatusBar*>(area)) {
+        QString all = bar->currentMessage();
+        for (const QLabel* panel : bar->findChildren<QLabel*>()) all += u'\n' + panel->text();
+        return all;
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestRegisteredPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyPageHasARow();
+    void opensReadsAndCloses_data();
+    void opensReadsAndCloses();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir sessionDir_;
+    SimAgent sim_;
+    QStringList messages_;
+};
+
+void TestRegisteredPages::initTestCase()
+{
+    CreateSession(sessionDir_.path());
+    QVERIFY2(sim_.Start(), qPrintable(sim_.Error()));
+    DefaultProfile() = sim_.Profile(1);
+    SetMessageBoxHook([this](const MessageBoxRequest& box) {
+        messages_ << box.text;
+        return true;
+    });
+}
+
+void TestRegisteredPages::cleanupTestCase()
+{
+    SetMessageBoxHook({});
+}
+
+void TestRegisteredPages::everyPageHasARow()
+{
+    QStringList rows;
+    for (const SmokeRow& row : kSmokeRows) rows << QString::fromLatin1(row.formClass);
+    QStringList registered;
+    for (const RegisteredPage& page : RegisteredPages()) registered << QString::fromLatin1(page.formClass);
+    rows.sort();
+    registered.sort();
+    QCOMPARE(rows, registered);
+}
+
+void TestRegisteredPages::opensReadsAndCloses_data()
+{
+    QTest::addColumn<QString>("formClass");
+    QTest::addColumn<QString>("messageArea");
+    for (const SmokeRow& row : kSmokeRows)
+        QTest::newRow(row.formClass) << QString::fromLatin1(row.formClass) << QString::fromLatin1(row.messageArea);
+    if (kSmokeRows.empty()) QTest::newRow("none yet") << QString() << QString();
+}
+
+void TestRegisteredPages::opensReadsAndCloses()
+{
+    QFETCH(QString, formClass);
+    QFETCH(QString, messageArea);
+    if (formClass.isEmpty()) QSKIP("no hand-built page is registered yet");
+
+    const PageFactory create = FindRegisteredPage(formClass.toStdString());
+    QVERIFY(create);
+    QWidget owner;
+    PageHost host;
+    host.owner = &owner;
+    host.agentAddress = QStringLiteral("127.0.0.1");
+    host.stpVersionShown = [] { return QStringLiteral("rstp"); };
+    messages_.clear();
+
+    std::unique_ptr<QDialog> page = create(host);
+    page->setWindowTitle(formClass + QStringLiteral(": 127.0.0.1"));
+    page->show();
+    auto* area = page->findChild<QWidget*>(messageArea);
+    QVERIFY2(area, qPrintable(messageArea));
+    QTRY_VERIFY2_WITH_TIMEOUT(TextOf(area).contains(QLatin1String("Ok!")), qPrintable(TextOf(area)), 15000);
+    QVERIFY2(!TextOf(area).contains(QLatin1String("Get data not complete")), qPrintable(TextOf(area)));
+
+    QPointer<QDialog> guard(page.get());
+    page->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 10000);
+    QCOMPARE(messages_, QStringList{});
+}
+
+QTEST_MAIN(TestRegisteredPages)
+#include "test_registered_pages.moc"
