@@ -1,5 +1,5 @@
-// Every object of every generic page of the module's menus, declared from the catalogue's own
-// descriptor tables (catalogue/menu_catalogue.h), so that each page reads what it expects:
+// Every object of every page of the module's menus, generic or hand-built, declared from the
+// catalogue's own descriptor tables (catalogue/menu_catalogue.h), so that each page reads what it expects:
 // scalars at ".0"; a port popup's objects at <port>.<medium>; a table's columns with the rows
 // its index columns call for (catalogue_rows.h), every table of one page holding the same rows.
 // Values come from catalogue_values.h. Objects declared before (mib_*.cpp, with behaviour) keep
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalogue/menu_catalogue.h"
+#include "catalogue/page_tables.h"
 #include "catalogue_rows.h"
 #include "catalogue_values.h"
 #include "descriptor_import.h"
@@ -40,13 +41,20 @@ struct ObjectUse {
     StatusKind status = StatusKind::None;
 };
 
-std::vector<Page> genericPages()
+Page pageOf(const GenericPage& page)
+{
+    return {&page, page.table.first(static_cast<size_t>(CountVarDescs(page.table.data())))};
+}
+
+// The generic pages' tables, then the hand-built pages' (catalogue/page_tables.h).
+std::vector<Page> cataloguePages()
 {
     std::vector<Page> pages;
     for (auto menu : {catalogue::MainMenu(), catalogue::PortPopupMenu()})
         for (const MenuItem& item : menu)
-            if (item.opens == catalogue::Opens::Generic && !item.page.table.empty())
-                pages.push_back({&item.page, item.page.table.first(static_cast<size_t>(CountVarDescs(item.page.table.data())))});
+            if (item.opens == catalogue::Opens::Generic && !item.page.table.empty()) pages.push_back(pageOf(item.page));
+    for (const catalogue::PageTable& table : catalogue::HandBuiltPageTables())
+        if (!table.layout.table.empty()) pages.push_back(pageOf(table.layout));
     return pages;
 }
 
@@ -69,7 +77,7 @@ std::string entryOf(const std::string& oid)
 
 class CatalogueImport {
 public:
-    explicit CatalogueImport(SwitchSim& sim) : sim_(sim), store_(sim.store()), pages_(genericPages()) {}
+    explicit CatalogueImport(SwitchSim& sim) : sim_(sim), store_(sim.store()), pages_(cataloguePages()) {}
 
     void run()
     {
