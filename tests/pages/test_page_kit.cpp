@@ -12,6 +12,7 @@
 #include "binding/editconstraint.h"
 #include "pages/kit/data_complete.h"
 #include "pages/kit/excluded_objects.h"
+#include "pages/kit/feature_page.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/write_sequence.h"
 #include "platform/message_box.h"
@@ -75,6 +76,7 @@ private slots:
     void focusedFieldChecked();
     void dataCompleteAndStop_data();
     void dataCompleteAndStop();
+    void featurePageReadsOnceAndClosesIdle();
 
 private:
     QTemporaryDir sessionDir_;
@@ -296,6 +298,79 @@ void TestPageKit::dataCompleteAndStop()
     QVERIFY2(table->RowCount < 16, qPrintable(QString::number(table->RowCount)));
     QVERIFY(complete.ReadyToWrite(&page, {table}));
     QCOMPARE(boxes.size(), 1);
+}
+
+namespace {
+
+// A table page as hand-built pages are: one binding, its first read once shown, a memo, and a
+// close that can be refused.
+class TSlowTablePage : public TFeaturePage {
+public:
+    explicit TSlowTablePage(const PageHost& host) : TFeaturePage(host, {300, 200})
+    {
+        static const QxSNMPVarDesc ports[] = {
+            {"1.3.6.1.2.1.2.2.1.1", "Port", VarType::Integer, AccessIndex | AccessRead},
+            {"1.3.6.1.2.1.2.2.1.2", "Description", VarType::DisplayString, AccessRead},
+            {nullptr},
+        };
+        table = AddBinding(ports, VarListKind::Table, 1);
+        memo = new QPlainTextEdit(this);
+        table->SetStatusTarget(memo);
+    }
+    QxSNMPRequest2Edits* table;
+    QPlainTextEdit* memo;
+    int firstReads = 0;
+    bool closable = true;
+
+protected:
+    void FirstRead() override
+    {
+        ++firstReads;
+        table->Get();
+    }
+    bool CanClose() override { return closable; }
+};
+
+}  // namespace
+
+// The first read waits until the page is on the screen and runs once; closing mid-walk stops the
+// walk, waits for the answer in flight and destroys the binding before the controls go; a page
+// that refuses to close stays open with its binding.
+void TestPageKit::featurePageReadsOnceAndClosesIdle()
+{
+    SimAgent slow;
+    QVERIFY2(slow.Start({"--delay", "150"}), qPrintable(slow.Error()));
+    const QxSNMPProfile saved = DefaultProfile();
+    DefaultProfile() = slow.Profile(1);
+
+    QWidget owner;
+    PageHost host;
+    host.owner = &owner;
+    auto page = std::make_unique<TSlowTablePage>(host);
+    QCoreApplication::processEvents();
+    QCOMPARE(page->firstReads, 0);
+    page->show();
+    QTRY_VERIFY_WITH_TIMEOUT(page->table->RowCount >= 1, 5000);
+    page->hide();
+    page->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(page->firstReads, 1);
+
+    page->closable = false;
+    page->close();
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->Bindings().size(), size_t{1});
+
+    page->closable = true;
+    const int mark = slow.LogMark();
+    page->close();
+    QVERIFY(!page->isVisible());
+    QVERIFY(page->Bindings().empty());
+    QVERIFY(slow.Received("GETNEXT").size() < 17);
+    QTest::qWait(400);  // nothing more goes out once the page has closed
+    QVERIFY(slow.Received("GETNEXT", mark).size() <= 1);
+    page.reset();
+    DefaultProfile() = saved;
 }
 
 QTEST_MAIN(TestPageKit)

@@ -1,0 +1,76 @@
+#include "pages/kit/feature_page.h"
+
+#include <QCoreApplication>
+
+#include "binding/request2edits.h"
+#include "pages/page_guard.h"
+#include "platform/dpi_scale.h"
+#include "platform/window_placement.h"
+
+TFeaturePage::TFeaturePage(const PageHost& host, QSize designSize) : QDialog(host.owner), host_(host)
+{
+    setModal(true);
+    resize(Scaled(designSize.width()), Scaled(designSize.height()));
+    CentreOnMainWindow(this);
+}
+
+TFeaturePage::~TFeaturePage()
+{
+    StopAndDestroyBindings();
+}
+
+std::vector<QxSNMPRequest2Controls*> TFeaturePage::Bindings() const
+{
+    std::vector<QxSNMPRequest2Controls*> all;
+    for (const auto& binding : bindings_) all.push_back(binding.get());
+    return all;
+}
+
+QxSNMPRequest2Edits* TFeaturePage::AddBinding(const QxSNMPVarDesc* table, uint8_t kind, int indexCount)
+{
+    auto binding = std::make_unique<QxSNMPRequest2Edits>(this);
+    binding->SetVarList(QxSNMPVarList(table, kind, indexCount));
+    bindings_.push_back(std::move(binding));
+    return bindings_.back().get();
+}
+
+void TFeaturePage::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Posted, so that the page is drawn before it waits for the agent.
+    if (!firstReadDone_) QCoreApplication::postEvent(this, new QEvent(FirstReadEvent));
+}
+
+bool TFeaturePage::event(QEvent* event)
+{
+    if (event->type() != FirstReadEvent) return QDialog::event(event);
+    if (firstReadDone_ || closing_ || !isVisible()) return true;
+    firstReadDone_ = true;
+    QxSNMPRequest2Controls* first = bindings_.empty() ? nullptr : bindings_.front().get();
+    GuardedStatus(first, [this] { FirstRead(); });
+    return true;
+}
+
+// The close box and Escape end here too (through reject).
+void TFeaturePage::done(int result)
+{
+    if (closing_) return;  // already waiting for the bindings to finish
+    bool allowed = true;
+    RunAndReport([&] { allowed = CanClose(); });
+    if (!allowed) return;
+    StopAndDestroyBindings();
+    QDialog::done(result);
+}
+
+void TFeaturePage::StopAndDestroyBindings()
+{
+    if (closing_ || bindings_.empty()) return;
+    closing_ = true;
+    for (auto& binding : bindings_) binding->Request().Enabled = false;
+    for (auto& binding : bindings_) binding->WaitWhileBusy();
+    // A request may still process window messages while it goes; by then the page hands out
+    // no binding.
+    auto going = std::move(bindings_);
+    bindings_.clear();
+    going.clear();
+}
