@@ -48,7 +48,8 @@ int main(int argc, char** argv)
     input.fragmentDirectory = parser.value(fragments);
     input.mainFragment = parser.value(main);
     input.generators = {
-        {QStringLiteral("menus"), manual::MenuReference},
+        {QStringLiteral("menus"),
+         [own = input.fragmentDirectory + QStringLiteral("/own-pages")] { return manual::MenuReference(own); }},
         {QStringLiteral("sibling-entries"), manual::SiblingEntries},
         {QStringLiteral("message-tables"), manual::MessageTables},
     };

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "catalogue/menu_catalogue.h"
+#include "catalogue/page_tables.h"
 #include "app/startup_registry.h"
 #include "snmp/errors.h"
 
@@ -97,6 +98,20 @@ void TestManual::describesEveryMenuAndMessage()
             hiddenAt.resize(static_cast<size_t>(item.depth));
             const bool hidden = item.hidden || (item.depth > 0 && hiddenAt.back());
             hiddenAt.push_back(hidden);
+            if (item.opens == Opens::HandBuilt) {
+                // An own page: its heading, with the objects of every table the page declares.
+                const QTextBlock heading = manual.anchors.value(Utf8(item.id));
+                QVERIFY2(heading.isValid() && heading.blockFormat().headingLevel() == 3, item.id);
+                const QString section = SectionText(heading);
+                for (const PageTable& table : HandBuiltPageTables()) {
+                    if (std::string_view(table.formClass) != item.formClass) continue;
+                    for (int i = 0; i < CountVarDescs(table.layout.table.data()); ++i) {
+                        const QxSNMPVarDesc& object = table.layout.table[static_cast<size_t>(i)];
+                        QVERIFY2(section.contains(Utf8(object.Oid)), qPrintable(Utf8(item.id) + u' ' + Utf8(object.Oid)));
+                    }
+                }
+                continue;
+            }
             if (item.opens != Opens::Generic) continue;
 
             const QTextBlock heading = manual.anchors.value(Utf8(item.id));

@@ -1,11 +1,13 @@
 #include "menu_reference.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <span>
 #include <vector>
 
 #include "catalogue/menu_catalogue.h"
+#include "catalogue/page_tables.h"
 #include "html.h"
 #include "object_text.h"
 
@@ -185,6 +187,23 @@ QString LabelAt(const GenericPage& page, int position)
     return Utf8(page.table[static_cast<size_t>(position)].Label);
 }
 
+QString StatusRefreshText(StatusRefresh refresh)
+{
+    switch (refresh) {
+    case StatusRefresh::None:
+        break;
+    case StatusRefresh::RmonAfterClose:
+        return QStringLiteral("<p>When the page closes, the module reads the RMON state again and enables or "
+                              "disables the RMON entries that depend on it.</p>\n");
+    case StatusRefresh::Dot1xAfterClose:
+        return QStringLiteral("<p>When the page closes, the module reads the 802.1X state again and enables or "
+                              "disables &quot;Authentication Mode Setting&quot;.</p>\n");
+    case StatusRefresh::StpBeforeOpen:
+        return QStringLiteral("<p>The module reads the spanning-tree version before the page opens.</p>\n");
+    }
+    return {};
+}
+
 QString GenericDescription(const MenuItem& item)
 {
     const GenericPage& page = item.page;
@@ -209,21 +228,7 @@ QString GenericDescription(const MenuItem& item)
     }
     html += QStringLiteral("</p>\n");
 
-    switch (item.statusRefresh) {
-    case StatusRefresh::None:
-        break;
-    case StatusRefresh::RmonAfterClose:
-        html += QStringLiteral("<p>When the page closes, the module reads the RMON state again and enables or "
-                               "disables the RMON entries that depend on it.</p>\n");
-        break;
-    case StatusRefresh::Dot1xAfterClose:
-        html += QStringLiteral("<p>When the page closes, the module reads the 802.1X state again and enables or "
-                               "disables &quot;Authentication Mode Setting&quot;.</p>\n");
-        break;
-    case StatusRefresh::StpBeforeOpen:
-        html += QStringLiteral("<p>The module reads the spanning-tree version before the page opens.</p>\n");
-        break;
-    }
+    html += StatusRefreshText(item.statusRefresh);
     if (page.extras.note.text)
         html += QStringLiteral("<p>The page notes: %1</p>\n").arg(Quoted(Utf8(page.extras.note.text)));
 
@@ -256,7 +261,21 @@ QString ShellDescription(const MenuItem& item)
     return {};
 }
 
-QString Description(const Entry& entry)
+// The page's own fragment (<form class>.html in the own-pages folder, when there is one), then the
+// objects of each table the catalogue declares for the page.
+QString OwnPageDescription(const MenuItem& item, const QString& ownPages)
+{
+    QString html = QStringLiteral("<p>Opens its own page captioned &quot;%1&quot;.</p>\n").arg(PageCaption(item.pageCaption));
+    html += StatusRefreshText(item.statusRefresh);
+    const QString formClass = Utf8(item.formClass);
+    QFile fragment(ownPages + u'/' + formClass + QStringLiteral(".html"));
+    if (!ownPages.isEmpty() && fragment.open(QIODevice::ReadOnly)) html += QString::fromUtf8(fragment.readAll());
+    for (const PageTable& table : HandBuiltPageTables())
+        if (formClass == Utf8(table.formClass)) html += ObjectsTable(table.layout);
+    return html;
+}
+
+QString Description(const Entry& entry, const QString& ownPages)
 {
     const MenuItem& item = *entry.item;
     QString html;
@@ -271,8 +290,7 @@ QString Description(const Entry& entry)
     case Opens::Generic:
         return html + GenericDescription(item);
     case Opens::HandBuilt:
-        return html + QStringLiteral("<p>Opens its own page captioned &quot;%1&quot;.</p>\n")
-                          .arg(PageCaption(item.pageCaption));
+        return html + OwnPageDescription(item, ownPages);
     case Opens::Sibling: {
         const QString pageSwitch = Utf8(item.siblingSwitch);
         return html + QStringLiteral("<p>Starts the sibling module %1 on its page %2 for the same switch (see "
@@ -285,7 +303,7 @@ QString Description(const Entry& entry)
     return html;
 }
 
-QString Section(const TopMenu& menu)
+QString Section(const TopMenu& menu, const QString& ownPages)
 {
     QString html = QStringLiteral("<h2 id=\"%1\">%2</h2>\n").arg(menu.anchor, Escape(menu.caption));
     if (menu.item && menu.item->hidden)
@@ -298,7 +316,7 @@ QString Section(const TopMenu& menu)
         if (entry.submenu) continue;
         html += QStringLiteral("<h3 id=\"%1\">%2%3</h3>\n")
                     .arg(Anchor(*entry.item), Escape(entry.path.join(kPathSeparator)), HiddenMark(entry));
-        html += Description(entry);
+        html += Description(entry, ownPages);
     }
     return html;
 }
@@ -310,10 +328,10 @@ QString MenuSectionAnchor(std::string_view topMenuId)
     return QStringLiteral("menu-") + Utf8(topMenuId);
 }
 
-QString MenuReference()
+QString MenuReference(const QString& ownPagesDirectory)
 {
     QString html;
-    for (const TopMenu& menu : TopMenus()) html += Section(menu);
+    for (const TopMenu& menu : TopMenus()) html += Section(menu, ownPagesDirectory);
     return html;
 }
 

@@ -12,8 +12,10 @@ namespace manual {
 QString MenuSectionAnchor(std::string_view topMenuId);
 inline constexpr std::string_view kPortPopupId = "port_popup";
 
-// Every section, main menu first, then the port popup.
-QString MenuReference();
+// Every section, main menu first, then the port popup. An entry that opens its own page is
+// described by the fragment named after its form class in ownPagesDirectory, where there is one,
+// and by the objects of the tables the catalogue declares for the page.
+QString MenuReference(const QString& ownPagesDirectory);
 
 // The entries that hand over to sibling modules: where they are and what they start.
 QString SiblingEntries();
