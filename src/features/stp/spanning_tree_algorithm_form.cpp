@@ -46,6 +46,14 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(const PageHost& host) : T
     algorithm_ = AddBinding(ksw::catalogue::kStpAlgorithm.data(), VarListKind::ScalarGroup, 0);
     algorithm_->SetStatusTarget(statusPanel_);
     algorithm_->BindComboBox(0, ComboBox1);
+    algorithm_->Completion = [this](QxSNMPRequest2Controls* binding, const QxSNMPError& error) {
+        if (binding->Operation == QxSNMPRequest2Controls::OperationSet) {
+            if (error.Code != 0) refusal_ = error.Message;
+            return;
+        }
+        if (error.Code == 0 && !refusal_.isEmpty()) binding->ShowStatus(refusal_, QxSNMPRequest2Controls::OperationSet);
+        refusal_.clear();
+    };
 
     connect(GetButton, &QPushButton::clicked, this, Guarded([this] { GetButtonClick(); }));
     connect(SetButton, &QPushButton::clicked, this, Guarded([this] { SetButtonClick(); }));
@@ -73,7 +81,10 @@ void TSpanningTreeAlgorithmForm::SetButtonClick()
         // while it runs.
         TProgressForm progress(
             this, [this] { algorithm_->Set(); },
-            [this](const QString& error) { algorithm_->ShowStatus(error, QxSNMPRequest2Controls::OperationSet); });
+            [this](const QString& error) {
+                refusal_ = error;
+                algorithm_->ShowStatus(error, QxSNMPRequest2Controls::OperationSet);
+            });
         progress.setWindowTitle(QStringLiteral("Enable STP Progress"));
         progress.SetPrompt(QStringLiteral("Enable STP is doing..."));
         progress.exec();

@@ -3,6 +3,8 @@
 // the tree, which takes a while: the page asks first, and a progress window that starts the
 // write itself keeps the user waiting.
 
+#include <QString>
+
 #include "pages/kit/feature_page.h"
 
 class QComboBox;
@@ -24,6 +26,9 @@ protected:
 
 private:
     QxSNMPRequest2Edits* algorithm_;
+    // A refused write, shown again once the read after it has reported, so that the read's line
+    // does not hide it.
+    QString refusal_;
     QComboBox* ComboBox1;
     QPushButton* GetButton;
     QPushButton* SetButton;
