@@ -183,6 +183,7 @@ void TSTP_Info::BT_SetClick()
         const auto helloTime = NumberOf(helloText);
         if (!helloTime || *maxAge < 2 * *helloTime + 200) return ShowPanelText(kDataError);
         written = Write(settings_);
+        if (written) agentHelloTime_ = helloText;
     }
     if (!written) return;
 

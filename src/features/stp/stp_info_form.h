@@ -44,7 +44,7 @@ private:
     QxSNMPRequest2Edits* version_;
     QxSNMPRequest2Edits* algorithm_;
 
-    // What the page knows the agent holds: the hello time of the last settings read, whether the
+    // What the page knows the agent holds: the hello time last read or written, whether the
     // settings without hello time were read, and the version last read or written (at first the
     // one the main window shows).
     std::optional<QString> agentHelloTime_;

@@ -318,6 +318,13 @@ void TestStpPages::helloTimeShowsTheAgents()
     const int mark = sim.LogMark();
     Find<QPushButton>(page.get(), "BT_Set")->click();
     QCOMPARE(sim.Received(QStringLiteral("SET"), mark), QStringList{Settings(1, 2000, 150, 1500)});
+
+    // A hello time written is the one the switch now holds.
+    hello->setText(QStringLiteral("170"));
+    Find<QPushButton>(page.get(), "BT_Set")->click();
+    version->setCurrentText(QStringLiteral("mstp"));
+    version->setCurrentText(QStringLiteral("rstp"));
+    QCOMPARE(hello->text(), QStringLiteral("170"));
 }
 
 void TestStpPages::versionChangeProgress_data()
