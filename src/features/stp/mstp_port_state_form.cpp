@@ -12,6 +12,7 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "catalogue/pages/stp.h"
+#include "features/stp/stp_widgets.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -30,16 +31,8 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(QWidget* parent, std::function<vo
     setObjectName(QStringLiteral("TMSTPPortStateEditForm"));
     setWindowTitle(QStringLiteral("MSTP Port State Edit "));
     setModal(true);
-    auto edit = [this](const char* name) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(QLatin1String(name));
-        return field;
-    };
-    auto combo = [this](const char* name) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(QLatin1String(name));
-        return box;
-    };
+    auto edit = [this](const char* name) { return NewNamed<QLineEdit>(this, name); };
+    auto combo = [this](const char* name) { return NewNamed<QComboBox>(this, name); };
     edtPortIndex = edit("edtPortIndex");
     edtAdminHelloTime = edit("edtAdminHelloTime");
     edtOperHelloTime = edit("edtOperHelloTime");
@@ -54,10 +47,8 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(QWidget* parent, std::function<vo
     cbxSTPlbd->hide();
     cbxSTPRole = combo("cbxSTPRole");
     cbxSTPTCN = combo("cbxSTPTCN");
-    btnEdit = new QPushButton(QStringLiteral("Set"), this);
-    btnEdit->setObjectName(QStringLiteral("btnEdit"));
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnEdit = NewNamed<QPushButton>(this, "btnEdit", QStringLiteral("Set"));
+    btnClose = NewNamed<QPushButton>(this, "btnClose", QStringLiteral("Close"));
 
     auto* grid = new QGridLayout(this);
     const std::pair<const char*, QWidget*> rows[] = {
@@ -97,20 +88,13 @@ void TMSTPPortStateEditForm::showEvent(QShowEvent* event)
 
 TMSTPPortStateForm::TMSTPPortStateForm(const PageHost& host) : TFeaturePage(host, {640, 420})
 {
-    lvMSTPPortState = new QxListView(this);
-    lvMSTPPortState->setObjectName(QStringLiteral("lvMSTPPortState"));
-    auto button = [this](const QString& caption, const char* name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    btnRefresh = button(QStringLiteral("Refresh"), "btnRefresh");
-    btnEdit = button(QStringLiteral("Edit"), "btnEdit");
+    lvMSTPPortState = NewNamed<QxListView>(this, "lvMSTPPortState");
+    btnRefresh = NewNamed<QPushButton>(this, "btnRefresh", QStringLiteral("Refresh"));
+    btnEdit = NewNamed<QPushButton>(this, "btnEdit", QStringLiteral("Edit"));
     btnEdit->setEnabled(false);
-    btnStop = button(QStringLiteral("Stop"), "btnStop");
-    btnClose = button(QStringLiteral("Close"), "btnClose");
-    memMsg = new QPlainTextEdit(this);
-    memMsg->setObjectName(QStringLiteral("memMsg"));
+    btnStop = NewNamed<QPushButton>(this, "btnStop", QStringLiteral("Stop"));
+    btnClose = NewNamed<QPushButton>(this, "btnClose", QStringLiteral("Close"));
+    memMsg = NewNamed<QPlainTextEdit>(this, "memMsg");
     memMsg->setReadOnly(true);
     memMsg->setMaximumHeight(80);
 

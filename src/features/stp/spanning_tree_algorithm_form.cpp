@@ -8,6 +8,7 @@
 
 #include "binding/request2edits.h"
 #include "catalogue/pages/stp.h"
+#include "features/stp/stp_widgets.h"
 #include "pages/kit/progress_form.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -22,18 +23,10 @@ const QString kEnabled = QStringLiteral("enabled");
 TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(const PageHost& host) : TFeaturePage(host, {300, 110})
 {
     auto* label = new QLabel(QStringLiteral("Spanning Tree Algorithm"), this);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    GetButton = new QPushButton(QStringLiteral("Refresh"), this);
-    GetButton->setObjectName(QStringLiteral("GetButton"));
-    SetButton = new QPushButton(QStringLiteral("Set"), this);
-    SetButton->setObjectName(QStringLiteral("SetButton"));
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    statusPanel_ = new QLabel(StatusBar1);
-    statusPanel_->setObjectName(QStringLiteral("StatusBar1Panel0"));
-    StatusBar1->addWidget(statusPanel_, 1);
+    ComboBox1 = NewNamed<QComboBox>(this, "ComboBox1");
+    GetButton = NewNamed<QPushButton>(this, "GetButton", QStringLiteral("Refresh"));
+    SetButton = NewNamed<QPushButton>(this, "SetButton", QStringLiteral("Set"));
+    statusPanel_ = NewStatusBarPanel(this, "StatusBar1", &StatusBar1);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);

@@ -12,6 +12,7 @@
 
 #include "binding/request2edits.h"
 #include "catalogue/pages/stp.h"
+#include "features/stp/stp_widgets.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
 #include "pages/kit/progress_form.h"
@@ -40,33 +41,16 @@ std::optional<long long> NumberOf(const QString& text)
 
 TSTP_Info::TSTP_Info(const PageHost& host) : TFeaturePage(host, {360, 330}), agentVersion_(host.StpVersionShown())
 {
-    auto field = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        return edit;
-    };
-    auto combo = [this](const char* name) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(QLatin1String(name));
-        return box;
-    };
-    Combo_STPVersion = combo("Combo_STPVersion");
-    ET_AgingTime = field("ET_AgingTime");
-    ET_HelloTime = field("ET_HelloTime");
-    ET_ForwardDelay = field("ET_ForwardDelay");
-    ET_Priority = field("ET_Priority");
-    ED_TxHoldCount = field("ED_TxHoldCount");
-    Combo_BPDU = combo("Combo_BPDU");
-    BT_Get = new QPushButton(QStringLiteral("Refresh"), this);
-    BT_Get->setObjectName(QStringLiteral("BT_Get"));
-    BT_Set = new QPushButton(QStringLiteral("Set"), this);
-    BT_Set->setObjectName(QStringLiteral("BT_Set"));
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    statusPanel_ = new QLabel(StatusBar1);
-    statusPanel_->setObjectName(QStringLiteral("StatusBar1Panel0"));
-    StatusBar1->addWidget(statusPanel_, 1);
+    Combo_STPVersion = NewNamed<QComboBox>(this, "Combo_STPVersion");
+    ET_AgingTime = NewNamed<QLineEdit>(this, "ET_AgingTime");
+    ET_HelloTime = NewNamed<QLineEdit>(this, "ET_HelloTime");
+    ET_ForwardDelay = NewNamed<QLineEdit>(this, "ET_ForwardDelay");
+    ET_Priority = NewNamed<QLineEdit>(this, "ET_Priority");
+    ED_TxHoldCount = NewNamed<QLineEdit>(this, "ED_TxHoldCount");
+    Combo_BPDU = NewNamed<QComboBox>(this, "Combo_BPDU");
+    BT_Get = NewNamed<QPushButton>(this, "BT_Get", QStringLiteral("Refresh"));
+    BT_Set = NewNamed<QPushButton>(this, "BT_Set", QStringLiteral("Set"));
+    statusPanel_ = NewStatusBarPanel(this, "StatusBar1", &StatusBar1);
 
     auto* grid = new QGridLayout(this);
     const std::pair<const char*, QWidget*> rows[] = {
