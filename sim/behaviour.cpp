@@ -15,6 +15,11 @@ constexpr RuleInfo kRules[] = {
      "(else inconsistentValue)"},
     {"port-counter-clear", "Port Counter Clear Control \"start\" zeroes that port's counters and reads back \"other\""},
     {"link-settle", "a port whose ifAdminStatus goes from down to up keeps its link down for 3 simulated seconds"},
+    {"stp-timers", "the bridge timers keep 2 x (Forward Delay - 100) >= Max Age >= 2 x (Hello Time + 100) "
+                   "(else inconsistentValue)"},
+    {"stp-settle",
+     "an MSTP port's oper hello time, edge and P2P follow its admin values 2 simulated seconds later; switching "
+     "spanning tree on or changing its version is a topology change, and the ports forward after 2 forward delays"},
 };
 
 }  // namespace
@@ -76,6 +81,7 @@ void declareBehaviour(SwitchSim& sim)
 {
     declareVlanRules(sim);
     declarePortRules(sim);
+    declareStpRules(sim);
 }
 
 }  // namespace ksw::sim

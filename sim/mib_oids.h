@@ -25,4 +25,30 @@ inline constexpr unsigned kPortCtrlAdminState = 4;
 inline constexpr unsigned kPortCtrlNwayState = 5;
 inline constexpr unsigned kPortCtrlFlowControl = 6;
 
+// Spanning tree: the bridge's STP group (columns below), its on/off object, the MSTP instance
+// table, the MSTP port table and the per-port rows of each instance.
+inline constexpr const char* kStpGroup = "1.3.6.1.4.1.58126.12.15.1";
+inline constexpr unsigned kStpVersion = 2;  // stp(0), rstp(1), mstp(2)
+inline constexpr unsigned kStpMaxAge = 3;
+inline constexpr unsigned kStpHelloTime = 4;
+inline constexpr unsigned kStpForwardDelay = 5;
+inline constexpr unsigned kStpMaxHops = 6;
+inline constexpr const char* kStpAlgorithm = "1.3.6.1.4.1.58126.11.101.2.2.1.2.1";  // disabled(2), enabled(3)
+inline constexpr const char* kMstpInstanceEntry = "1.3.6.1.4.1.58126.12.15.2.3.1";
+inline constexpr const char* kMstpPortEntry = "1.3.6.1.4.1.58126.12.15.2.4.1";
+inline constexpr const char* kMstPortEntry = "1.3.6.1.4.1.58126.12.15.2.5.1";
+namespace mstp {
+inline constexpr unsigned kPortAdminHello = 2;
+inline constexpr unsigned kPortOperHello = 3;
+inline constexpr unsigned kPortEnable = 4;  // enabled(1), disabled(2)
+inline constexpr unsigned kPortMigration = 6;
+inline constexpr unsigned kPortAdminEdge = 7;
+inline constexpr unsigned kPortOperEdge = 8;
+inline constexpr unsigned kPortAdminP2P = 9;
+inline constexpr unsigned kPortOperP2P = 10;
+inline constexpr unsigned kInstanceLastChange = 21;
+inline constexpr unsigned kInstanceChanges = 22;
+inline constexpr unsigned kInstanceRowStatus = 24;
+}  // namespace mstp
+
 }  // namespace ksw::sim::oids

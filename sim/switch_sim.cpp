@@ -18,6 +18,7 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareBridge(*this);
     declarePortAccessEntity(*this);
     declareEnterprise(*this);
+    declareSpanningTree(*this);
     declareSnmpEngine(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);

@@ -82,6 +82,7 @@ void declareInterfaces(SwitchSim& sim);
 void declareBridge(SwitchSim& sim);
 void declarePortAccessEntity(SwitchSim& sim);
 void declareEnterprise(SwitchSim& sim);
+void declareSpanningTree(SwitchSim& sim);
 void declareSnmpEngine(SwitchSim& sim);
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);

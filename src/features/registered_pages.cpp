@@ -2,12 +2,20 @@
 
 #include <vector>
 
+#include "features/stp/mstp_port_state_form.h"
+#include "features/stp/spanning_tree_algorithm_form.h"
+#include "features/stp/stp_info_form.h"
+
 namespace {
 
 // One row per page, in the order of the menu areas.
 const std::vector<RegisteredPage>& Pages()
 {
     static const std::vector<RegisteredPage> pages = {
+        // Bridge
+        {"TSpanningTreeAlgorithmForm", &MakePage<TSpanningTreeAlgorithmForm>},
+        {"TSTP_Info", &MakePage<TSTP_Info>},
+        {"TMSTPPortStateForm", &MakePage<TMSTPPortStateForm>},
     };
     return pages;
 }

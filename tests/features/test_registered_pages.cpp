@@ -26,6 +26,9 @@ struct SmokeRow {
 
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
+    {"TSpanningTreeAlgorithmForm", "StatusBar1"},
+    {"TSTP_Info", "StatusBar1"},
+    {"TMSTPPortStateForm", "memMsg"},
 };
 
 QString TextOf(const QWidget* area)
