@@ -2,13 +2,14 @@
 // call measures one thing once and prints one line of "name=value" figures; the script runs
 // it several times and takes the medians.
 //
-//   ksw-bench walk    --agent ADDR:PORT --version v1|v2c|v3 [--watch-event-loop] [--hidden]
+//   ksw-bench walk    --agent ADDR:PORT --version v1|v2c|v3 [--watch-event-loop] [--hidden] [--bulk N]
 //   ksw-bench latency --agent ADDR:PORT --version v1|v2c|v3 [--gets N]
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "answer_latency.h"
 #include "bench_profile.h"
@@ -47,6 +48,10 @@ int RunWalk(const QxSNMPProfile& profile, const QString& version, const QCommand
     std::printf("walk version=%s seconds=%.4f rows=%d", qPrintable(version), result.seconds, result.rows);
     if (options.watchEventLoop)
         std::printf(" stall_ms=%.2f stall_end_ms=%.1f", result.longestStallMs, result.longestStallEndMs);
+    // The most the process held at once, the walk's rows and the page with them included.
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(" peak_rss_mb=%.1f", static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::printf(" platform=%s\n", qPrintable(QGuiApplication::platformName()));
     return 0;
 }
@@ -78,6 +83,8 @@ int main(int argc, char* argv[])
                       QStringLiteral("v2c")});
     parser.addOption({QStringLiteral("watch-event-loop"), QStringLiteral("walk: note the longest stall")});
     parser.addOption({QStringLiteral("hidden"), QStringLiteral("walk: read without showing the page (headless)")});
+    parser.addOption({QStringLiteral("bulk"), QStringLiteral("walk: the most rows a GETBULK asks for; 0 walks with get-next"),
+                      QStringLiteral("N")});
     parser.addOption({QStringLiteral("gets"), QStringLiteral("latency: number of gets"), QStringLiteral("N"),
                       QStringLiteral("200")});
     parser.process(app);
@@ -91,6 +98,11 @@ int main(int argc, char* argv[])
     const QString version = parser.value(QStringLiteral("version"));
     QxSNMPProfile profile;
     if (!SimProfile(version, address, port, profile)) return Fail(QStringLiteral("--version: v1, v2c or v3 expected"));
+    if (parser.isSet(QStringLiteral("bulk"))) {
+        bool ok = false;
+        profile.BulkMaxRepetitions = parser.value(QStringLiteral("bulk")).toInt(&ok);
+        if (!ok || profile.BulkMaxRepetitions < 0) return Fail(QStringLiteral("--bulk: 0 or more expected"));
+    }
 
     // Nobody is there to close a message box: its text goes to standard error instead, and the
     // walk ends with the error it reported.

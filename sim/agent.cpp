@@ -271,6 +271,7 @@ int Agent::Impl::answerRequest(netsnmp_session* s, netsnmp_pdu* pdu, void* magic
         respondTooBig(s, pdu);
         return 1;
     }
+    if (pdu->command == SNMP_MSG_GETBULK && respondToBulk(s, pdu)) return 1;
     if (respondEndOfMibView(s, pdu)) return 1;
     return libraryCallback(NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE, s, pdu->reqid, pdu, magic);
 }
@@ -288,6 +289,40 @@ void Agent::Impl::respondTooBig(netsnmp_session* s, const netsnmp_pdu* request)
         response->variables = nullptr;
     }
     if (!snmp_send(s, response)) snmp_free_pdu(response);
+}
+
+bool Agent::Impl::respondToBulk(netsnmp_session* s, const netsnmp_pdu* request)
+{
+    const FaultSettings& settings = faults.settings();
+    switch (settings.bulk) {
+    case BulkFault::None: return false;
+    case BulkFault::Drop:
+        if (log.isOpen()) log.write("drop reqid=" + std::to_string(request->reqid) + " (GETBULK)");
+        return true;
+    case BulkFault::TooBig: {
+        int varbinds = 0;
+        for (const netsnmp_variable_list* vb = request->variables; vb; vb = vb->next_variable) ++varbinds;
+        if (static_cast<long>(request->max_repetitions) * varbinds <= settings.bulkTooBigAbove) return false;
+        respondTooBig(s, request);
+        return true;
+    }
+    case BulkFault::Refuse:
+    case BulkFault::Stuck: break;
+    }
+    netsnmp_pdu* response = snmp_clone_pdu(const_cast<netsnmp_pdu*>(request));
+    if (!response) return true;
+    response->command = SNMP_MSG_RESPONSE;
+    response->errstat = settings.bulk == BulkFault::Refuse ? SNMP_ERR_GENERR : SNMP_ERR_NOERROR;
+    response->errindex = settings.bulk == BulkFault::Refuse ? 1 : 0;
+    if (settings.bulk == BulkFault::Stuck) {
+        // Each binding named as it was asked, with a value: a get-next that never moves on.
+        for (netsnmp_variable_list* vb = response->variables; vb; vb = vb->next_variable) {
+            const long zero = 0;
+            snmp_set_var_typed_value(vb, ASN_INTEGER, &zero, sizeof zero);
+        }
+    }
+    if (!snmp_send(s, response)) snmp_free_pdu(response);
+    return true;
 }
 
 int Agent::Impl::send(netsnmp_session* s, netsnmp_pdu* pdu)

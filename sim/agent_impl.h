@@ -65,6 +65,8 @@ struct Agent::Impl {
     int answerRequest(netsnmp_session* s, netsnmp_pdu* pdu, void* magic);
     int send(netsnmp_session* s, netsnmp_pdu* pdu);
     void respondTooBig(netsnmp_session* s, const netsnmp_pdu* request);
+    // The --bulk faults; true when the request was answered (or dropped) here.
+    bool respondToBulk(netsnmp_session* s, const netsnmp_pdu* request);
     void answerDelayedRequests(bool all);
 
     int handle(netsnmp_handler_registration* reg, netsnmp_agent_request_info* reqinfo, netsnmp_request_info* requests);

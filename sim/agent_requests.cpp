@@ -59,21 +59,30 @@ void Agent::Impl::answer(netsnmp_agent_request_info* reqinfo, netsnmp_request_in
 }
 
 // The agent library takes endOfMibView from a get-next handler as "look further" and goes on
-// with the next subtree, so a get-next that meets an endOfMibView fault is answered here: the
-// varbinds that reach such an instance get endOfMibView with the name they asked for, the others
-// the next instance as the handler would give it.
+// with the next subtree, so a get-next or get-bulk that meets an endOfMibView fault is answered
+// here: the varbinds that reach such an instance get endOfMibView with the name they asked for
+// (a get-bulk's column then repeats it), the others the next instance as the handler would give it.
 bool Agent::Impl::respondEndOfMibView(netsnmp_session* s, const netsnmp_pdu* request)
 {
-    if (request->command != SNMP_MSG_GETNEXT || request->version == SNMP_VERSION_1) return false;
+    const bool bulk = request->command == SNMP_MSG_GETBULK;
+    if ((request->command != SNMP_MSG_GETNEXT && !bulk) || request->version == SNMP_VERSION_1) return false;
     const ObjectStore& store = sim.store();
     const auto end = store.cells().end();
-    auto faultAfter = [&](const netsnmp_variable_list* vb) {
-        const auto it = store.next(oidFromArcs(vb->name, vb->name_length), false);
+    auto faultAfter = [&](const Oid& from) {
+        const auto it = store.next(from, false);
         const PrefixFault* fault = it == end ? nullptr : faults.faultFor(it->first);
         return fault && fault->kind == FaultKind::EndOfMibView;
     };
+    std::vector<Oid> asked;
+    for (const netsnmp_variable_list* vb = request->variables; vb; vb = vb->next_variable)
+        asked.push_back(oidFromArcs(vb->name, vb->name_length));
     bool any = false;
-    for (const netsnmp_variable_list* vb = request->variables; vb && !any; vb = vb->next_variable) any = faultAfter(vb);
+    if (bulk) {
+        // Any repetition may reach the fault; answer every get-bulk here while one is set.
+        for (const PrefixFault& f : faults.settings().prefixes) any = any || f.kind == FaultKind::EndOfMibView;
+    } else {
+        for (const Oid& from : asked) any = any || faultAfter(from);
+    }
     if (!any) return false;
 
     sim.tick();
@@ -82,29 +91,51 @@ bool Agent::Impl::respondEndOfMibView(netsnmp_session* s, const netsnmp_pdu* req
     response->command = SNMP_MSG_RESPONSE;
     response->errstat = SNMP_ERR_NOERROR;
     response->errindex = 0;
-    for (netsnmp_variable_list* vb = response->variables; vb; vb = vb->next_variable) {
-        const auto it = store.next(oidFromArcs(vb->name, vb->name_length), false);
+    snmp_free_varbind(response->variables);
+    response->variables = nullptr;
+
+    // One step: the get-next of `from`, added to the answer; false once the column has ended.
+    auto step = [&](Oid& from) {
+        const auto it = store.next(from, false);
         const PrefixFault* fault = it == end ? nullptr : faults.faultFor(it->first);
         if (it == end || (fault && fault->kind == FaultKind::EndOfMibView)) {
-            snmp_set_var_typed_value(vb, SNMP_ENDOFMIBVIEW, nullptr, 0);
-            continue;
+            const std::vector<oid> arcs(from.begin(), from.end());
+            snmp_pdu_add_variable(response, arcs.data(), arcs.size(), SNMP_ENDOFMIBVIEW, nullptr, 0);
+            return false;
         }
         const std::vector<oid> arcs(it->first.begin(), it->first.end());
-        snmp_set_var_objid(vb, arcs.data(), arcs.size());
+        netsnmp_variable_list* vb = snmp_pdu_add_variable(response, arcs.data(), arcs.size(), ASN_NULL, nullptr, 0);
+        from = it->first;
         Value value = store.read(it->first, it->second);
         if (fault) {
             if (fault->kind == FaultKind::GenErr || fault->kind == FaultKind::NoSuchName) {
                 response->errstat = fault->kind == FaultKind::GenErr ? SNMP_ERR_GENERR : SNMP_ERR_NOSUCHNAME;
-                break;
+                return false;
             }
             if (fault->kind == FaultKind::NoSuchObject || fault->kind == FaultKind::NoSuchInstance) {
                 snmp_set_var_typed_value(
                     vb, fault->kind == FaultKind::NoSuchObject ? SNMP_NOSUCHOBJECT : SNMP_NOSUCHINSTANCE, nullptr, 0);
-                continue;
+                return true;
             }
             value = Faults::distorted(*fault, value);
         }
         setVarbindValue(vb, value);
+        return true;
+    };
+
+    const size_t nonRepeaters = bulk ? std::min<size_t>(asked.size(), static_cast<size_t>(std::max(0L, request->non_repeaters))) : asked.size();
+    const long repetitions = bulk ? std::max(0L, request->max_repetitions) : 0;
+    for (size_t k = 0; k < nonRepeaters && response->errstat == SNMP_ERR_NOERROR; ++k) step(asked[k]);
+    std::vector<bool> ended(asked.size(), false);
+    for (long r = 0; r < repetitions && response->errstat == SNMP_ERR_NOERROR; ++r) {
+        for (size_t k = nonRepeaters; k < asked.size() && response->errstat == SNMP_ERR_NOERROR; ++k) {
+            if (ended[k]) {
+                const std::vector<oid> arcs(asked[k].begin(), asked[k].end());
+                snmp_pdu_add_variable(response, arcs.data(), arcs.size(), SNMP_ENDOFMIBVIEW, nullptr, 0);
+                continue;
+            }
+            ended[k] = !step(asked[k]);
+        }
     }
     if (response->errstat != SNMP_ERR_NOERROR) {
         // An error answer carries the request's own varbinds, and the index of the first one.

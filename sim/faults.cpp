@@ -1,6 +1,7 @@
 #include "faults.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "error_status.h"
 
@@ -121,6 +122,28 @@ Value Faults::distorted(const PrefixFault& fault, const Value& value)
     }
     if (fault.kind == FaultKind::Empty) return Value::Octets({});
     return value;
+}
+
+bool parseBulkFault(std::string_view text, FaultSettings& settings, std::string* error)
+{
+    if (text == "refuse") settings.bulk = BulkFault::Refuse;
+    else if (text == "drop") settings.bulk = BulkFault::Drop;
+    else if (text == "stuck") settings.bulk = BulkFault::Stuck;
+    else if (text.substr(0, 8) == "too-big:") {
+        const std::string number(text.substr(8));
+        char* end = nullptr;
+        const long n = std::strtol(number.c_str(), &end, 10);
+        if (number.empty() || *end || n < 1 || n > 1000000) {
+            if (error) *error = "--bulk " + std::string(text) + ": too-big:N needs N of 1 or more";
+            return false;
+        }
+        settings.bulk = BulkFault::TooBig;
+        settings.bulkTooBigAbove = static_cast<int>(n);
+    } else {
+        if (error) *error = "--bulk " + std::string(text) + ": refuse, drop, stuck or too-big:N expected";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ksw::sim

@@ -41,12 +41,26 @@ struct PrefixFault {
     int shortLength = -1;  // ShortString: octets kept; -1 keeps half
 };
 
+// How GETBULK requests are answered, for tests of a manager's fallback to get-next.
+enum class BulkFault : uint8_t {
+    None,    // as the agent library answers them
+    Refuse,  // genErr
+    Drop,    // no answer at all
+    Stuck,   // every binding named as asked, so the walk never advances
+    TooBig,  // tooBig when max-repetitions times the bindings asked exceeds bulkTooBigAbove
+};
+
 struct FaultSettings {
     int dropPercent = 0;
     int delayMs = 0;
     int tooBigAbove = 0;  // 0: never
     std::vector<PrefixFault> prefixes;
+    BulkFault bulk = BulkFault::None;
+    int bulkTooBigAbove = 0;
 };
+
+// "refuse", "drop", "stuck" or "too-big:N" (N varbinds, 1 or more).
+bool parseBulkFault(std::string_view text, FaultSettings& settings, std::string* error);
 
 // "OID=KIND": genErr, noSuchName, noSuchObject, noSuchInstance, endOfMibView, wrongType,
 // short, short:N, empty, tooBig, notWritable, wrongValue or authorizationError.
@@ -61,6 +75,7 @@ public:
     bool dropNext();
     bool tooBig(int varbinds) const { return settings_.tooBigAbove > 0 && varbinds > settings_.tooBigAbove; }
     int delayMs() const { return settings_.delayMs; }
+    const FaultSettings& settings() const { return settings_; }
     // The fault of the longest prefix of the instance, or null.
     const PrefixFault* faultFor(const Oid& instance) const;
     // WrongType: an octet string becomes INTEGER 0, anything else the octet string "wrong type".

@@ -44,6 +44,9 @@ Faults (all off by default, deterministic under --seed):
   --drop PERCENT           drop this share of requests (0-100), drawn per request in order
   --delay MS               answer every request MS milliseconds late (0-60000)
   --too-big N              answer tooBig to requests with more than N varbinds
+  --bulk MODE              answer GETBULK requests otherwise: refuse (genErr), drop (never
+                           answer), stuck (answers that do not advance), too-big:N (tooBig
+                           when max-repetitions times the varbinds asked exceeds N)
   --fault OID=KIND         for instances under OID answer KIND (repeatable; the longest prefix
                            wins):
                              genErr, noSuchName      that error status (gets and sets)
@@ -231,7 +234,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         }
         static const std::set<std::string> known = {
             "--listen", "--model", "--read-community", "--write-community", "--user", "--state", "--log",
-            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--fault", "--clock-rate", "--clock-start", "--rule"};
+            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--bulk", "--fault", "--clock-rate", "--clock-start", "--rule"};
         if (!known.count(name)) return fail("unknown option " + args[i]);
         std::string value;
         if (inlineValue) {
@@ -277,6 +280,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         } else if (name == "--too-big") {
             int& n = options.faults.tooBigAbove;
             if (!numberOf(value, n) || n < 1) return fail("--too-big " + value + ": a number of varbinds, 1 or more");
+        } else if (name == "--bulk") {
+            std::string why;
+            if (!parseBulkFault(value, options.faults, &why)) return fail(why);
         } else if (name == "--fault") {
             std::string why;
             auto fault = parsePrefixFault(value, &why);

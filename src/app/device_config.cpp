@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "qx_ini.h"
+#include "startup_registry.h"
 #include "values/strict_int.h"
 
 namespace {
@@ -87,6 +88,9 @@ void ReadDeviceConfigFile(StartupSettings& s, QxSNMPProfile& profile)
         s.AuthPasswordText = password;
         s.AuthPasswordGiven = true;
     }
+    if (const QString bulk = file.Text("BulkMaxRepetitions"); !bulk.isEmpty())
+        profile.BulkMaxRepetitions = file.Number("BulkMaxRepetitions", bulk, 0, kMaxBulkRepetitions);
+
     if (const QString password = file.Text("PrivPassword"); !password.isEmpty()) {
         security.PrivPassword = password;
         s.PrivPasswordText = password;

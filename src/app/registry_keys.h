@@ -8,6 +8,9 @@ namespace ksw::app::registry_keys {
 // last 12 characters it is the prefix of the message catalogues.
 inline constexpr char kHelpPath[] = R"(\SOFTWARE\Quorix\Modules\HelpPath)";
 inline constexpr char kHelpPathValue[] = "1.3.6.1.4.1.58126.10.101.2";  // the family's sysObjectID
+// In the same key: the most rows one GETBULK of a table walk asks for, 0 for get-next walks; a
+// device configuration file's key of the same name overrides it for its agent.
+inline constexpr char kBulkMaxRepetitionsValue[] = "BulkMaxRepetitions";
 
 inline constexpr char kPlatformExePath[] = R"(\SOFTWARE\Quorix\Vantrix5.1\ExePath)";
 inline constexpr char kPlatformMibFile[] = R"(\SOFTWARE\Quorix\Vantrix5.1\MibFile)";

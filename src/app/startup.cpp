@@ -5,9 +5,11 @@
 StartupOutcome RunStartup(const QStringList& parameters, StartupSettings& settings, QxSNMPProfile& profile)
 {
     profile.Security.Version = 0;
+    profile.BulkMaxRepetitions = QxSNMPProfile::kDefaultBulkMaxRepetitions;
 
     StartupOutcome outcome;
     outcome.MenuChanges = ReadModuleRegistry(settings);
+    ReadBulkDefault(profile);
     LoadMessageCatalogues(settings.CatalogueBase);
     settings.ConfigDirectory = ReadConfigDirectory();
     settings.ClearGivenFlags();

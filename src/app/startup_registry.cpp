@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 #include "registry_keys.h"
+#include "values/strict_int.h"
 
 using namespace ksw::app::registry_keys;
 using ksw::platform::RegistryKey;
@@ -35,6 +36,17 @@ std::span<const MenuVisibility> ReadModuleRegistry(StartupSettings& settings)
     const QString installedFile = key->ReadString(QString::fromLatin1(kHelpPathValue));
     settings.CatalogueBase = installedFile.left(qMax<qsizetype>(0, installedFile.size() - kInstalledFileNameLength));
     return kInstalledMenu;
+}
+
+void ReadBulkDefault(QxSNMPProfile& profile)
+{
+    const auto key = RegistryKey::Open(QString::fromLatin1(kHelpPath), RegistryOpen::ReadOnly);
+    if (!key) return;
+    const QString text = key->ReadString(QString::fromLatin1(kBulkMaxRepetitionsValue));
+    if (text.isEmpty()) return;
+    const QString where =
+        QStringLiteral("for \"%1\" in the registry key %2").arg(QLatin1String(kBulkMaxRepetitionsValue), key->KeyPath());
+    profile.BulkMaxRepetitions = StrictToIntIn(text, 0, kMaxBulkRepetitions, where);
 }
 
 std::span<const CatalogueFile> CatalogueFiles() { return kCatalogueFiles; }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "snmp/errors.h"
+#include "snmp/profile.h"
 #include "startup_settings.h"
 
 // A menu item whose visibility start-up decides, named by its caption.
@@ -18,6 +19,14 @@ struct MenuVisibility {
 // and returns the menu items to show or hide; when it cannot be opened or created, changes
 // nothing and returns an empty list.
 std::span<const MenuVisibility> ReadModuleRegistry(StartupSettings& settings);
+
+// The most rows a GETBULK asks for ("BulkMaxRepetitions" in the module's key, 0 to 1000), when
+// the key gives it; the profile keeps its default otherwise. A value that is not such a number
+// raises AppException.
+void ReadBulkDefault(QxSNMPProfile& profile);
+
+// The range of "BulkMaxRepetitions", here and in the device configuration file.
+inline constexpr int kMaxBulkRepetitions = 1000;
 
 struct CatalogueFile {
     Catalogue catalogue;

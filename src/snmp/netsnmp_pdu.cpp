@@ -127,9 +127,16 @@ bool IsHexText(QStringView text)
 int Build(const QxTarget& target, PduType type, const QxPdu& request, const QByteArray& engineId, snmp_pdu*& built)
 {
     built = nullptr;
-    const int command = type == PduType::Set ? SNMP_MSG_SET : type == PduType::GetNext ? SNMP_MSG_GETNEXT : SNMP_MSG_GET;
+    const int command = type == PduType::Set       ? SNMP_MSG_SET
+                        : type == PduType::GetNext ? SNMP_MSG_GETNEXT
+                        : type == PduType::GetBulk ? SNMP_MSG_GETBULK
+                                                   : SNMP_MSG_GET;
     netsnmp_pdu* pdu = snmp_pdu_create(command);
     if (!pdu) return SnmpErr::ResourceUnavailable;
+    if (type == PduType::GetBulk) {
+        pdu->non_repeaters = 0;
+        pdu->max_repetitions = request.MaxRepetitions;
+    }
 
     int status = SetVersion(pdu, target.Version);
     if (status == 0) {

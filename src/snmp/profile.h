@@ -36,6 +36,11 @@ struct QxSNMPProfile {
     QxSNMPScope Scope;
     QxSNMPSecurity Security;
     qint32 Timeout = 100;  // hundredths of a second
+    // Rows one GETBULK of a v2c or v3 table walk asks for at most (fewer when they would not fit
+    // one datagram); 0 walks with get-next only.
+    qint32 BulkMaxRepetitions = kDefaultBulkMaxRepetitions;
+
+    static constexpr qint32 kDefaultBulkMaxRepetitions = 50;
 };
 
 // The process-wide default profile. Session creation resets it to the defaults above.

@@ -15,6 +15,12 @@
 namespace {
 
 constexpr int kDestroyWaitMs = 6000;
+// A GETBULK answer should fit one Ethernet frame, so it never travels in IP fragments.
+constexpr double kAnswerBudgetBytes = 1300;
+// Before the first answer: sub-identifiers of an instance, and a value, as a guess.
+constexpr double kGuessedInstanceBytes = 12;
+constexpr double kGuessedValueBytes = 12;
+constexpr int kTooBig = 1;  // the error status of an answer that would not fit
 
 const QString kNotDone = QStringLiteral("(NOTDONE)");
 
@@ -27,6 +33,7 @@ QxSNMPRequest::QxSNMPRequest()
     Device = profile.Device;
     Scope = profile.Scope;
     Security = profile.Security;
+    BulkMaxRepetitions = profile.BulkMaxRepetitions;
 }
 
 QxSNMPRequest::~QxSNMPRequest()
@@ -49,6 +56,7 @@ QxSNMPRequest::~QxSNMPRequest()
 
 void QxSNMPRequest::CancelOutstanding()
 {
+    ++generation_;
     for (QxRequestHandle handle : pending_) QxSnmpSession::Instance().Cancel(handle);
     pending_.clear();
     Outstanding = inCallback_;
@@ -208,15 +216,21 @@ bool QxSNMPRequest::ReadSync(bool first)
 {
     if (!Enabled) return false;
     if (Vars.Kind > VarListKind::TableU) RaiseLibraryError(LibErr::BadKind);
-    if (first) passedEnd_.clear();
+    if (first) {
+        passedEnd_.clear();
+        lookahead_.Clear();
+    }
     for (;;) {
         const QxTarget target = Target();
         const QxPdu pdu = BuildPdu(first ? Mode::First : Mode::Continue);
         std::vector<QString> sent;
         for (const QxVb& vb : pdu.Vbs) sent.push_back(vb.Oid);
         QxPdu answer;
-        const PduType type = Vars.IsTable() ? PduType::GetNext : PduType::Get;
-        const int status = QxSnmpSession::Instance().SyncRequest(target, type, pdu, answer);
+        int status = 0;
+        if (!UsesBulk(target) || !ReadAheadSync(target, pdu, answer)) {
+            const PduType type = Vars.IsTable() ? PduType::GetNext : PduType::Get;
+            status = QxSnmpSession::Instance().SyncRequest(target, type, pdu, answer);
+        }
         const MappedError mapped = MapSnmpError(status != 0 ? status : answer.ErrorStatus);
         if (mapped.code != 0 && !(mapped.code == PduErr::NoSuchName && Vars.IsTable())) RaiseMapped(mapped);
         switch (ProcessAnswer(mapped.code, answer, sent)) {
@@ -236,7 +250,10 @@ void QxSNMPRequest::ReadAsync(Callback callback, bool first)
 {
     if (!Enabled) return;
     if (Vars.Kind > VarListKind::TableU) RaiseLibraryError(LibErr::BadKind);
-    if (first) passedEnd_.clear();
+    if (first) {
+        passedEnd_.clear();
+        lookahead_.Clear();
+    }
     SendRead(std::move(callback), first);
 }
 
@@ -244,8 +261,11 @@ void QxSNMPRequest::SendRead(Callback callback, bool first)
 {
     const QxTarget target = Target();
     const QxPdu pdu = BuildPdu(first ? Mode::First : Mode::Continue);
-    SendAsync(target, Vars.IsTable() ? PduType::GetNext : PduType::Get, pdu,
-              first ? Exchange::ReadFirst : Exchange::ReadNext, std::move(callback));
+    const Exchange exchange = first ? Exchange::ReadFirst : Exchange::ReadNext;
+    if (UsesBulk(target))
+        ReadAheadAsync(target, pdu, exchange, callback);
+    else
+        SendAsync(target, Vars.IsTable() ? PduType::GetNext : PduType::Get, pdu, exchange, std::move(callback));
 }
 
 void QxSNMPRequest::SendAsync(const QxTarget& target, PduType type, const QxPdu& pdu, Exchange exchange,
@@ -253,22 +273,223 @@ void QxSNMPRequest::SendAsync(const QxTarget& target, PduType type, const QxPdu&
 {
     std::vector<QString> sent;
     for (const QxVb& vb : pdu.Vbs) sent.push_back(vb.Oid);
+    SendAsync(target, type, pdu,
+              [this, exchange, sent = std::move(sent), callback = std::move(callback)](
+                  int reason, const QxPdu& answer, const QxTarget& t) {
+                  OnAnswer(reason, answer, t, exchange, sent, callback);
+              });
+}
+
+void QxSNMPRequest::SendAsync(const QxTarget& target, PduType type, const QxPdu& pdu, AnswerHandler handler)
+{
     // The engine never calls back from inside AsyncRequest, so the handle is known by then.
     auto handle = std::make_shared<QxRequestHandle>(0);
     std::weak_ptr<int> alive = alive_;
     const int status = QxSnmpSession::Instance().AsyncRequest(
         target, type, pdu,
-        [this, alive, handle, exchange, sent = std::move(sent), callback = std::move(callback)](
-            int reason, const QxPdu& answer, const QxTarget& t) {
+        [this, alive, handle, handler = std::move(handler)](int reason, const QxPdu& answer, const QxTarget& t) {
             if (alive.expired()) return;
             pending_.erase(*handle);
-            OnAnswer(reason, answer, t, exchange, sent, callback);
+            handler(reason, answer, t);
         },
         handle.get());
     const MappedError mapped = MapSnmpError(status);
     if (mapped.code != 0) RaiseMapped(mapped);
     pending_.insert(*handle);
     ++Outstanding;
+}
+
+// ---- Walking ahead with GETBULK ---------------------------------------------------------------
+
+bool QxSNMPRequest::UsesBulk(const QxTarget& target) const
+{
+    return Vars.IsTable() && Security.Version != 0 && BulkMaxRepetitions > 0 &&
+           !QxSnmpSession::Instance().RefusesBulk(target);
+}
+
+std::vector<int> QxSNMPRequest::ReadColumns() const
+{
+    std::vector<int> columns;
+    for (int i = 0; i < Vars.GetCount(); ++i)
+        if (Vars.IsRequested(i) && !passedEnd_.count(i)) columns.push_back(i);
+    return columns;
+}
+
+bool QxSNMPRequest::AnswerFromLookahead(const QxPdu& request, QxPdu& answer) const
+{
+    const std::vector<int> columns = ReadColumns();
+    if (columns.size() != request.Vbs.size()) return false;
+    answer = QxPdu();
+    for (size_t k = 0; k < columns.size(); ++k) {
+        std::optional<QxVb> next = lookahead_.Next(columns[k], request.Vbs[k].Oid);
+        if (!next) return false;
+        answer.Vbs.push_back(std::move(*next));
+    }
+    return true;
+}
+
+QxPdu QxSNMPRequest::BulkRequest(const QxPdu& request, std::vector<int>& columns) const
+{
+    const std::vector<int> all = ReadColumns();
+    QxPdu bulk;
+    bulk.SecurityLevel = request.SecurityLevel;
+    bulk.ContextName = request.ContextName;
+    bulk.ContextEngineId = request.ContextEngineId;
+    columns.clear();
+    double requestBytes = 0;
+    for (size_t k = 0; k < all.size() && k < request.Vbs.size(); ++k) {
+        if (lookahead_.Next(all[k], request.Vbs[k].Oid)) continue;
+        columns.push_back(all[k]);
+        bulk.Vbs.push_back(request.Vbs[k]);
+        requestBytes += request.Vbs[k].Oid.count(QLatin1Char('.')) + 1;
+    }
+    // As many rows as fit the answer's budget, by the size of the bindings seen so far.
+    const double perBinding = bytesPerBinding_ > 0 ? bytesPerBinding_
+                                                   : requestBytes / std::max<size_t>(1, columns.size()) +
+                                                         kGuessedInstanceBytes + kGuessedValueBytes;
+    const double fitting = kAnswerBudgetBytes / (perBinding * static_cast<double>(std::max<size_t>(1, columns.size())));
+    int repetitions = std::clamp(static_cast<int>(fitting), 1, std::max(1, BulkMaxRepetitions));
+    if (repetitionCeiling_ > 0) repetitions = std::min(repetitions, repetitionCeiling_);
+    bulk.MaxRepetitions = repetitions;
+    return bulk;
+}
+
+QxSNMPRequest::BulkOutcome QxSNMPRequest::TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns,
+                                                        const QxPdu& answer)
+{
+    if (status == SnmpErr::Timeout) return BulkOutcome::GetNextRemembered;
+    if (status != 0 && status != SnmpErr::AnswerReceived) return BulkOutcome::GetNextOnce;
+    const bool fewerPossible = bulk.MaxRepetitions > 1;
+    if (answer.ErrorStatus == kTooBig) {
+        if (!fewerPossible) return BulkOutcome::GetNextOnce;
+        repetitionCeiling_ = std::max(1, bulk.MaxRepetitions / 2);
+        return BulkOutcome::Fewer;
+    }
+    if (answer.ErrorStatus != 0) return BulkOutcome::GetNextRemembered;
+
+    // The bindings come row by row: the k-th column's are k, k + K, k + 2K...
+    const size_t width = columns.size();
+    if (answer.Vbs.size() < width) {
+        // Cut so short that a column got nothing: ask for fewer rows.
+        if (!fewerPossible) return BulkOutcome::GetNextOnce;
+        repetitionCeiling_ = std::max(1, static_cast<int>(answer.Vbs.size() / std::max<size_t>(1, width)));
+        repetitionCeiling_ = std::min(repetitionCeiling_, bulk.MaxRepetitions / 2);
+        repetitionCeiling_ = std::max(1, repetitionCeiling_);
+        return BulkOutcome::Fewer;
+    }
+    double bytes = 0;
+    bool endedEarly = false;
+    for (size_t k = 0; k < width; ++k) {
+        std::vector<const QxVb*> stream;
+        for (size_t at = k; at < answer.Vbs.size(); at += width) {
+            stream.push_back(&answer.Vbs[at]);
+            if (answer.Vbs[at].Syntax == Syntax::EndOfMibView) endedEarly = true;
+        }
+        if (!lookahead_.Record(columns[k], bulk.Vbs[k].Oid, stream)) return BulkOutcome::GetNextRemembered;
+    }
+    for (const QxVb& vb : answer.Vbs)
+        bytes += vb.Oid.count(QLatin1Char('.')) + 1 + vb.Bytes.size() + vb.ObjectId.size() / 2 + 6;
+    bytesPerBinding_ = bytes / static_cast<double>(answer.Vbs.size());
+    // An agent that sent fewer rows than asked, with its MIB not at an end, cut the answer to fit.
+    const size_t rows = answer.Vbs.size() / width;
+    if (!endedEarly && rows < static_cast<size_t>(bulk.MaxRepetitions)) repetitionCeiling_ = std::max<int>(1, static_cast<int>(rows));
+    return BulkOutcome::Kept;
+}
+
+bool QxSNMPRequest::ReadAheadSync(const QxTarget& target, const QxPdu& request, QxPdu& answer)
+{
+    for (;;) {
+        if (AnswerFromLookahead(request, answer)) return true;
+        std::vector<int> columns;
+        const QxPdu bulk = BulkRequest(request, columns);
+        QxPdu reply;
+        const int status = QxSnmpSession::Instance().SyncRequest(target, PduType::GetBulk, bulk, reply);
+        switch (TakeBulkAnswer(status, bulk, columns, reply)) {
+        case BulkOutcome::Kept:
+        case BulkOutcome::Fewer: continue;
+        case BulkOutcome::GetNextRemembered: QxSnmpSession::Instance().RememberBulkRefused(target); return false;
+        case BulkOutcome::GetNextOnce: return false;
+        }
+    }
+}
+
+void QxSNMPRequest::ReadAheadAsync(const QxTarget& target, const QxPdu& request, Exchange exchange,
+                                   const Callback& callback)
+{
+    QxPdu answer;
+    if (AnswerFromLookahead(request, answer)) {
+        DeliverLater(target, request, answer, exchange, callback);
+        return;
+    }
+    std::vector<int> columns;
+    const QxPdu bulk = BulkRequest(request, columns);
+    SendAsync(target, PduType::GetBulk, bulk,
+              [this, request, bulk, columns, exchange, callback](int reason, const QxPdu& reply, const QxTarget& t) {
+                  std::vector<QString> sent;
+                  for (const QxVb& vb : request.Vbs) sent.push_back(vb.Oid);
+                  BulkOutcome outcome = BulkOutcome::GetNextOnce;
+                  try {
+                      outcome = TakeBulkAnswer(reason, bulk, columns, reply);
+                  } catch (...) {
+                      ReportCurrentException();
+                  }
+                  QxPdu known;
+                  if (outcome == BulkOutcome::Kept && AnswerFromLookahead(request, known)) {
+                      OnAnswer(SnmpErr::AnswerReceived, known, t, exchange, sent, callback);
+                      return;
+                  }
+                  if (outcome == BulkOutcome::GetNextRemembered) QxSnmpSession::Instance().RememberBulkRefused(t);
+                  if (!Enabled) {
+                      // Stopped meanwhile: the walk ends with the rows read, as a get-next walk would.
+                      OnAnswer(SnmpErr::AnswerReceived, EndOfWalk(request), t, exchange, sent, callback);
+                      return;
+                  }
+                  try {
+                      if (outcome == BulkOutcome::Kept || outcome == BulkOutcome::Fewer)
+                          ReadAheadAsync(t, request, exchange, callback);
+                      else
+                          SendAsync(t, PduType::GetNext, request, exchange, callback);
+                  } catch (const AppException& e) {
+                      // The next exchange could not be sent: the walk ends with that error.
+                      QxSNMPError error;
+                      error.Code = e.code();
+                      error.Message = e.message();
+                      error.Agent = t.Device;
+                      error.Done = true;
+                      try {
+                          if (callback) callback(error, Vars);
+                      } catch (...) {
+                          ReportCurrentException();
+                      }
+                  }
+                  --Outstanding;
+              });
+}
+
+void QxSNMPRequest::DeliverLater(const QxTarget& target, const QxPdu& request, const QxPdu& answer, Exchange exchange,
+                                 const Callback& callback)
+{
+    std::vector<QString> sent;
+    for (const QxVb& vb : request.Vbs) sent.push_back(vb.Oid);
+    ++Outstanding;
+    std::weak_ptr<int> alive = alive_;
+    const uint64_t generation = generation_;
+    QTimer::singleShot(0, QCoreApplication::instance(), [=, this] {
+        if (alive.expired() || generation != generation_) return;
+        OnAnswer(SnmpErr::AnswerReceived, answer, target, exchange, sent, callback);
+    });
+}
+
+QxPdu QxSNMPRequest::EndOfWalk(const QxPdu& request)
+{
+    QxPdu end;
+    for (const QxVb& asked : request.Vbs) {
+        QxVb vb;
+        vb.Oid = asked.Oid;
+        vb.Syntax = Syntax::EndOfMibView;
+        end.Vbs.push_back(std::move(vb));
+    }
+    return end;
 }
 
 void QxSNMPRequest::PrepareWrite(const QString& selection, const QStringList* values)

@@ -1,7 +1,13 @@
 #pragma once
 // Reads and writes the objects of one variable list on the agent of its profile, waiting for
-// the answer or reporting through a callback from the event pump. Tables are walked one row per
-// exchange, column-parallel, and each row's index values are decoded from its instance suffix.
+// the answer or reporting through a callback from the event pump. Tables are walked row by row,
+// column-parallel, and each row's index values are decoded from its instance suffix.
+//
+// SNMPv2c and v3 walks fetch ahead with GETBULK (bulk_lookahead.h): each row is still the answer
+// a get-next of the columns would get, taken from rows already received where it can be, so a
+// walk shows the same rows in far fewer exchanges. An agent that refuses GETBULK (an error, no
+// answer, answers that do not advance) is walked with get-next from where the walk stands, and
+// the session remembers it. SNMPv1 walks use get-next.
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +15,7 @@
 #include <memory>
 #include <set>
 
+#include "bulk_lookahead.h"
 #include "errors.h"
 #include "profile.h"
 #include "session.h"
@@ -61,6 +68,8 @@ public:
     QString FilterExpression;
     bool Enabled = true;
     int32_t Outstanding = 0;
+    // The most rows a GETBULK asks for (the profile's); 0 walks tables with get-next only.
+    int32_t BulkMaxRepetitions;
 
 private:
     enum class Mode { First, Continue, Set };
@@ -68,6 +77,10 @@ private:
     // error index); the same exchange goes again without it.
     enum class Outcome { Row, NoRow, EndOfMib, ColumnPassedEnd, Error };
     enum class Exchange { Write, ReadFirst, ReadNext };
+    // What became of a GETBULK: its rows are kept; ask again for fewer rows; walk with get-next
+    // (remembered for the agent, or for this exchange only).
+    enum class BulkOutcome { Kept, Fewer, GetNextRemembered, GetNextOnce };
+    using AnswerHandler = std::function<void(int reason, const QxPdu& answer, const QxTarget& target)>;
 
     QxPdu BuildPdu(Mode mode);
     QxTarget Target() const;
@@ -78,6 +91,26 @@ private:
     QxPdu BuildWrite(const QString& selection, const QStringList* values, QxTarget& target);
     void SendRead(Callback callback, bool first);
     void SendAsync(const QxTarget& target, PduType type, const QxPdu& pdu, Exchange exchange, Callback callback);
+    void SendAsync(const QxTarget& target, PduType type, const QxPdu& pdu, AnswerHandler handler);
+
+    bool UsesBulk(const QxTarget& target) const;
+    // The descriptor of each binding of a read PDU, in order.
+    std::vector<int> ReadColumns() const;
+    // The get-next answer to `request`, when the rows fetched ahead know every column of it.
+    bool AnswerFromLookahead(const QxPdu& request, QxPdu& answer) const;
+    // The GETBULK for the columns of `request` the lookahead does not know; `columns` gets their
+    // descriptors.
+    QxPdu BulkRequest(const QxPdu& request, std::vector<int>& columns) const;
+    BulkOutcome TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns, const QxPdu& answer);
+    // Synchronous: fills `answer` from GETBULKs; false when the walk goes on with get-next.
+    bool ReadAheadSync(const QxTarget& target, const QxPdu& request, QxPdu& answer);
+    void ReadAheadAsync(const QxTarget& target, const QxPdu& request, Exchange exchange, const Callback& callback);
+    // Hands an answer known without an exchange to OnAnswer from the event loop, as if it had
+    // arrived, so that a walk never calls back from inside ReadAsync.
+    void DeliverLater(const QxTarget& target, const QxPdu& request, const QxPdu& answer, Exchange exchange,
+                      const Callback& callback);
+    // An answer that ends the walk where it stands (every column past its end).
+    static QxPdu EndOfWalk(const QxPdu& request);
     void OnAnswer(int reason, const QxPdu& answer, const QxTarget& target, Exchange exchange,
                   const std::vector<QString>& sentOids, const Callback& callback);
 
@@ -88,6 +121,13 @@ private:
     std::set<QxRequestHandle> pending_;
     // Exchanges whose callback is running right now; they cannot complete while we wait.
     int inCallback_ = 0;
+    // Rows a GETBULK brought ahead of the walk, and how many rows the next one asks for.
+    QxBulkLookahead lookahead_;
+    int repetitionCeiling_ = 0;   // lowered after tooBig or a cut answer; 0 until then
+    double bytesPerBinding_ = 0;  // from the last answer; 0 until there is one
+    // Deliveries of answers known ahead still waiting for the event loop belong to this
+    // generation; cancelling starts a new one.
+    uint64_t generation_ = 0;
     // Expires with the request, so that a callback that destroys it is noticed afterwards.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include <poll.h>
@@ -108,6 +109,7 @@ struct QxSnmpSession::Impl {
     std::deque<Completion> completed;
     QxRequestHandle nextHandle = 1;
     bool processing = false;
+    std::set<QString> bulkRefused;  // transport addresses
 
     int TransportFor(const QxTarget& target, Transport*& transport);
     int Send(QxRequestHandle handle);
@@ -537,6 +539,26 @@ int QxSnmpSession::OutstandingCount() const
 {
     return static_cast<int>(std::count_if(d->entries.begin(), d->entries.end(),
                                           [](const auto& item) { return !item.second.probe && !item.second.synchronous; }));
+}
+
+namespace {
+
+QString AgentKey(const QxTarget& target)
+{
+    return target.TransportAddress.isEmpty() ? TransportAddress(target.Device.Address, target.Device.Port)
+                                             : target.TransportAddress;
+}
+
+}  // namespace
+
+bool QxSnmpSession::RefusesBulk(const QxTarget& target) const
+{
+    return d->bulkRefused.count(AgentKey(target)) != 0;
+}
+
+void QxSnmpSession::RememberBulkRefused(const QxTarget& target)
+{
+    d->bulkRefused.insert(AgentKey(target));
 }
 
 bool QxSnmpSession::HasPendingWork() const

@@ -22,7 +22,7 @@
 #include "profile.h"
 #include "vb.h"
 
-enum class PduType { Get, GetNext, Set };
+enum class PduType { Get, GetNext, GetBulk, Set };
 
 struct QxPdu {
     std::vector<QxVb> Vbs;
@@ -32,6 +32,8 @@ struct QxPdu {
     // Hexadecimal text (5 to 32 octets, "0x" allowed) is sent as those octets, any other text
     // as it stands; empty means the agent's own engine ID.
     QString ContextEngineId;
+    // GETBULK: rows asked for after the (zero) non-repeaters.
+    int32_t MaxRepetitions = 0;
     // Filled in answers.
     int32_t ErrorStatus = 0;
     int32_t ErrorIndex = 0;
@@ -91,6 +93,11 @@ public:
     void Cancel(QxRequestHandle handle);
     // Asynchronous exchanges whose callback has not run yet (cancelled ones excluded).
     int OutstandingCount() const;
+
+    // Agents that cannot be walked with GETBULK (an error, no answer, answers that do not
+    // advance), kept for the session's life: their walks use get-next.
+    bool RefusesBulk(const QxTarget& target) const;
+    void RememberBulkRefused(const QxTarget& target);
 
     // Handles every datagram and time-out that is pending, without waiting, then runs the
     // callbacks of the finished exchanges. Does nothing when called from inside a callback.

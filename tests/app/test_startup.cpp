@@ -94,6 +94,8 @@ private slots:
     void catalogueBase();
     void helpPathKeyCreated();
     void helpPathKeyUnavailable();
+    void bulkMaximum_data();
+    void bulkMaximum();
 
 private:
     StartupOutcome Run(const QStringList& parameters);
@@ -351,6 +353,46 @@ void TestStartup::catalogueBase()
     QCOMPARE(CatalogueText(Catalogue::StatusTemplates, 1),
              QString(installed ? "Written: [ERROR]" : "Set: [ERROR] Request:[VARLIST]. Receive at [TIME]."));
     QCOMPARE(CatalogueText(Catalogue::SnmpStatus, 0), QString("(SNMP) Response PDU Too Big!"));  // no file
+}
+
+void TestStartup::bulkMaximum_data()
+{
+    QTest::addColumn<QString>("registry");  // the module key's value; empty: not there
+    QTest::addColumn<QString>("file");      // the configuration file's key; empty: not there
+    QTest::addColumn<int>("maximum");       // -1: start-up refuses
+    QTest::addColumn<QString>("message");   // %1 stands for the configuration file
+    QTest::newRow("default") << "" << "" << QxSNMPProfile::kDefaultBulkMaxRepetitions << "";
+    QTest::newRow("registry") << "20" << "" << 20 << "";
+    QTest::newRow("file over registry") << "20" << "0" << 0 << "";
+    QTest::newRow("file off") << "" << "0" << 0 << "";
+    QTest::newRow("file beyond range") << "" << "1001" << -1
+                                       << "'1001' is out of range (0 to 1000) for \"BulkMaxRepetitions\" in %1";
+    QTest::newRow("registry not a number") << "ten" << "" << -1
+                                           << "'ten' is not a valid integer value for \"BulkMaxRepetitions\" in the "
+                                              "registry key \\SOFTWARE\\Quorix\\Modules\\HelpPath";
+}
+
+// The most rows a GETBULK asks for: the registry's default, overridden per agent by the device
+// configuration file; what is not a number in range stops start-up with a message naming it.
+void TestStartup::bulkMaximum()
+{
+    QFETCH(QString, registry);
+    QFETCH(QString, file);
+    QFETCH(int, maximum);
+    QFETCH(QString, message);
+    if (!registry.isEmpty())
+        fixture_->writeRegistry("[\\SOFTWARE\\Quorix\\Modules\\HelpPath]\nBulkMaxRepetitions=" + registry +
+                                "\n[\\SOFTWARE\\Quorix\\Vantrix5.1\\ExePath]\nPath=" + fixture_->root() + "/bin/\n");
+    QString keys = ConfigKeys({});
+    if (!file.isEmpty()) keys += "BulkMaxRepetitions=" + file + "\n";
+    fixture_->writeConfigFile("10.0.0.5", keys);
+    try {
+        Run(kAgent + QStringList{"/Rp"});  // the file is read for the parameters after the address
+        QCOMPARE(profile_.BulkMaxRepetitions, maximum);
+    } catch (const AppException& error) {
+        QCOMPARE(maximum, -1);
+        QCOMPARE(error.message(), QString(message).arg(fixture_->configDirectory() + "10.0.0.5.cfg"));
+    }
 }
 
 void TestStartup::helpPathKeyCreated()

@@ -126,6 +126,8 @@ private slots:
     void refusedAddKeepsDialogOpen();
     void refreshTwiceStartsOneWalk();
     void closingWaitsForRunningRead();
+    void closingStopsALongWalk_data();
+    void closingStopsALongWalk();
     void writeDuringReadIsRefused_data();
     void writeDuringReadIsRefused();
     void pageGoesDuringEditWait_data();
@@ -460,9 +462,10 @@ void TestGenericPages::refreshTwiceStartsOneWalk()
     Button(form.get(), "btnRefresh")->click();
     Button(form.get(), "btnRefresh")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!form->Binding()->Busy(), 10000);
+    // A walk starts with the column's own OID, by get-next or by get-bulk.
     const QString walkStart = kVlanEntry + ".1=NULL";
-    const QStringList nexts = sim_.Received("GETNEXT", mark);
-    QCOMPARE(nexts.filter(walkStart).size(), 1);
+    const QStringList starts = sim_.Received("GETNEXT", mark) + sim_.Received("GETBULK", mark);
+    QCOMPARE(starts.filter(walkStart).size(), 1);
     QCOMPARE(table->ListView()->RowCount(), 1);
 }
 
@@ -487,10 +490,48 @@ void TestGenericPages::closingWaitsForRunningRead()
     QVERIFY(Memo(form.get()).startsWith(QStringLiteral("Get: ")));
 }
 
+void TestGenericPages::closingStopsALongWalk_data()
+{
+    QTest::addColumn<int>("bulk");
+    QTest::newRow("get-next") << 0;
+    QTest::newRow("bulk") << 50;
+}
+
+// The forwarding table of a busy switch, 20,000 rows: closing the page in mid-walk ends the walk
+// with the exchange in flight, and nothing more is asked of the switch.
+void TestGenericPages::closingStopsALongWalk()
+{
+    QFETCH(int, bulk);
+    constexpr int kRows = 20000;
+    SimAgent busy;
+    QVERIFY2(busy.Start({"--fdb-entries", QString::number(kRows)}), qPrintable(busy.Error()));
+    DefaultProfile() = busy.Profile(1);
+    DefaultProfile().BulkMaxRepetitions = bulk;
+    const ksw::catalogue::MenuItem* item =
+        ksw::catalogue::FindMenuItem("vlan.802_1q.forwarding_filtering.unicast_forwarding_information");
+    QVERIFY(item);
+    std::unique_ptr<TConfigForm> form = CreateGenericPage(*item, QStringLiteral("127.0.0.1"), nullptr);
+    auto* table = qobject_cast<TSNMPListViewPanel*>(form->Panel());
+    QVERIFY(table);
+    form->show();
+    QTRY_VERIFY_WITH_TIMEOUT(table->ListView()->RowCount() >= 500, 20000);
+    Button(form.get(), "btnClose")->click();
+    QVERIFY(!form->isVisible());
+    QVERIFY(form->Binding() == nullptr);
+    const int rows = table->ListView()->RowCount();
+    QVERIFY2(rows < kRows, qPrintable(QString::number(rows)));
+    const int mark = busy.LogMark();
+    QTest::qWait(300);
+    QCOMPARE(busy.Received(bulk ? QStringLiteral("GETBULK") : QStringLiteral("GETNEXT"), mark), QStringList{});
+    QCOMPARE(table->ListView()->RowCount(), rows);
+}
+
 std::unique_ptr<TConfigForm> TestGenericPages::SlowVlanPageInMidWalk(TSNMPListViewPanel** table)
 {
     DefaultProfile() = slow_.Profile(1);
     DefaultProfile().Timeout = 2 * kSlowMs / 10;
+    // One row per exchange, so that the end of the walk is still on its way after the first row.
+    DefaultProfile().BulkMaxRepetitions = 0;
     auto form = TablePage(kVlans, 1, kVlanStatus, "createAndGo", kVlanStatus, "destroy", table);
     form->resize(700, 450);
     form->show();

@@ -267,6 +267,7 @@ void TestPageKit::dataCompleteAndStop()
     QVERIFY2(slow.Start({"--delay", "150"}), qPrintable(slow.Error()));
     const QxSNMPProfile saved = DefaultProfile();
     DefaultProfile() = slow.Profile(1);
+    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the walk is still running after the first
     QWidget page;
     auto* table = new QxSNMPRequest2Edits(&page);
     table->SetVarList(QxSNMPVarList(ports, VarListKind::Table, 1));
@@ -342,6 +343,7 @@ void TestPageKit::featurePageReadsOnceAndClosesIdle()
     QVERIFY2(slow.Start({"--delay", "150"}), qPrintable(slow.Error()));
     const QxSNMPProfile saved = DefaultProfile();
     DefaultProfile() = slow.Profile(1);
+    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the walk is still running after the first
 
     QWidget owner;
     PageHost host;

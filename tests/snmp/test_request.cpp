@@ -136,6 +136,10 @@ private slots:
     void tableWalk_data();
     void tableWalk();
     void sparseColumnsKeepTheirRows();
+    void bulkShowsWhatGetNextShows_data();
+    void bulkShowsWhatGetNextShows();
+    void bulkFallsBackToGetNext_data();
+    void bulkFallsBackToGetNext();
     void agentNameLookedUpOnce_data();
     void agentNameLookedUpOnce();
     void endOfMibInSnmpV1_data();
@@ -286,19 +290,26 @@ void TestRequest::tableWalk_data()
     QTest::addColumn<bool>("async");
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("kind");
-    QTest::newRow("sync v2c") << false << 1 << int(VarListKind::Table);
-    QTest::newRow("async v2c") << true << 1 << int(VarListKind::Table);
-    QTest::newRow("sync v1") << false << 0 << int(VarListKind::TableU);
-    QTest::newRow("async v1") << true << 0 << int(VarListKind::TableU);
+    QTest::addColumn<int>("bulk");  // the most rows a GETBULK asks for; 0 walks with get-next
+    QTest::newRow("sync v2c, get-next") << false << 1 << int(VarListKind::Table) << 0;
+    QTest::newRow("async v2c, get-next") << true << 1 << int(VarListKind::Table) << 0;
+    QTest::newRow("sync v2c, bulk") << false << 1 << int(VarListKind::Table) << 50;
+    QTest::newRow("async v2c, bulk") << true << 1 << int(VarListKind::Table) << 50;
+    QTest::newRow("async v2c, bulk of 3") << true << 1 << int(VarListKind::Table) << 3;
+    QTest::newRow("sync v1") << false << 0 << int(VarListKind::TableU) << 50;
+    QTest::newRow("async v1") << true << 0 << int(VarListKind::TableU) << 50;
 }
 
-// Column-parallel, one get-next per row and one more that finds every column ended.
+// Column-parallel: one get-next per row and one more that finds every column ended, or the
+// same rows from a few GETBULKs (SNMPv1 has none).
 void TestRequest::tableWalk()
 {
     QFETCH(bool, async);
     QFETCH(int, version);
     QFETCH(int, kind);
+    QFETCH(int, bulk);
     DefaultProfile() = sim_.Profile(version);
+    DefaultProfile().BulkMaxRepetitions = bulk;
     QxSNMPRequest request;
     request.Vars = QxSNMPVarList(kIfTable, static_cast<uint8_t>(kind), 1);
     const int mark = sim_.LogMark();
@@ -309,11 +320,25 @@ void TestRequest::tableWalk()
         QCOMPARE(rows[k - 1].mid(0, 3), (QStringList{QString::number(k), QStringLiteral("KSW-7116 Port %1").arg(k), "6"}));
         QVERIFY(rows[k - 1][3] == QLatin1String("1") || rows[k - 1][3] == QLatin1String("2"));
     }
-    const QStringList sent = sim_.Received("GETNEXT", mark);
-    QCOMPARE(sent.size(), 17);
-    QCOMPARE(sent[0], QStringLiteral("1.3.6.1.2.1.2.2.1.1=NULL 1.3.6.1.2.1.2.2.1.2=NULL 1.3.6.1.2.1.2.2.1.3=NULL "
-                                     "1.3.6.1.2.1.2.2.1.7=NULL"));
-    QVERIFY(sent[5].startsWith(QStringLiteral("1.3.6.1.2.1.2.2.1.1.5=NULL 1.3.6.1.2.1.2.2.1.2.5=NULL")));
+    const QString columns = QStringLiteral("1.3.6.1.2.1.2.2.1.1=NULL 1.3.6.1.2.1.2.2.1.2=NULL 1.3.6.1.2.1.2.2.1.3=NULL "
+                                           "1.3.6.1.2.1.2.2.1.7=NULL");
+    const QStringList nexts = sim_.Received("GETNEXT", mark);
+    const QStringList bulks = sim_.Received("GETBULK", mark);
+    if (bulk == 0 || version == 0) {
+        QCOMPARE(bulks.size(), 0);
+        QCOMPARE(nexts.size(), 17);
+        QCOMPARE(nexts[0], columns);
+        QVERIFY(nexts[5].startsWith(QStringLiteral("1.3.6.1.2.1.2.2.1.1.5=NULL 1.3.6.1.2.1.2.2.1.2.5=NULL")));
+    } else {
+        QCOMPARE(nexts.size(), 0);
+        QVERIFY2(bulks.size() >= 2 && bulks.size() <= (16 + bulk) / bulk + 1, qPrintable(bulks.join(u'\n')));
+        QVERIFY2(bulks[0].startsWith(QStringLiteral("non-repeaters=0 max-repetitions=")), qPrintable(bulks[0]));
+        QVERIFY2(bulks[0].endsWith(columns), qPrintable(bulks[0]));
+        for (const QString& sent : bulks) {
+            const int asked = sent.section(u' ', 1, 1).section(u'=', 1).toInt();
+            QVERIFY2(asked >= 1 && asked <= bulk, qPrintable(sent));
+        }
+    }
     if (async) {
         QCOMPARE(last.Code, 0);
         QVERIFY(last.Done);
@@ -336,6 +361,101 @@ void TestRequest::sparseColumnsKeepTheirRows()
         QCOMPARE(rows[k - 1], (QStringList{QString::number(k), "(NOTDONE)", QStringLiteral("KSW-7116 Port %1").arg(k)}));
 }
 
+void TestRequest::bulkShowsWhatGetNextShows_data()
+{
+    QTest::addColumn<bool>("async");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("bulk");
+    const char* names[] = {"ifTable", "sparse", "derived", "last object", "beyond the MIB"};
+    for (int table = 0; table < 5; ++table)
+        for (int bulk : {1, 3, 50})
+            for (bool async : {false, true})
+                QTest::addRow("%s, %d rows a bulk, %s", names[table], bulk, async ? "async" : "sync") << async << table << bulk;
+}
+
+// The rows of a bulk walk are the get-next walk's, column by column, whatever the number of rows
+// a GETBULK brings: columns that end early, a column with one row beside one with sixteen,
+// computed values, the end of the agent's MIB.
+void TestRequest::bulkShowsWhatGetNextShows()
+{
+    QFETCH(bool, async);
+    QFETCH(int, table);
+    QFETCH(int, bulk);
+    const QxSNMPVarDesc* tables[] = {kIfTable, kSparse, kDerived, kLastObject, kBeyondMib};
+    const int indexCounts[] = {1, 1, 1, 0, 0};
+    auto walk = [&](int repetitions, QxSNMPError& last) {
+        DefaultProfile().BulkMaxRepetitions = repetitions;
+        QxSNMPRequest request;
+        request.Vars = QxSNMPVarList(tables[table], VarListKind::Table, indexCounts[table]);
+        QList<QStringList> rows = Walk(request, async, &last);
+        rows << Values(request.Vars);  // what stays after the walk
+        return rows;
+    };
+    QxSNMPError byGetNext;
+    QxSNMPError byBulk;
+    const QList<QStringList> expected = walk(0, byGetNext);
+    const int mark = sim_.LogMark();
+    QCOMPARE(walk(bulk, byBulk), expected);
+    QCOMPARE(sim_.Received("GETNEXT", mark).size(), 0);
+    QCOMPARE(byBulk.Code, byGetNext.Code);
+}
+
+void TestRequest::bulkFallsBackToGetNext_data()
+{
+    QTest::addColumn<bool>("async");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("remembered");  // the next walk of that agent goes without GETBULK
+    for (bool async : {false, true}) {
+        const char* mode = async ? "async" : "sync";
+        QTest::addRow("error, %s", mode) << async << "refuse" << true;
+        QTest::addRow("no answer, %s", mode) << async << "drop" << true;
+        QTest::addRow("no progress, %s", mode) << async << "stuck" << true;
+        QTest::addRow("tooBig, %s", mode) << async << "too-big:8" << false;
+    }
+}
+
+// An agent that answers GETBULK with an error, not at all, or without advancing is walked with
+// get-next from where the walk stands, and the session remembers it; one that finds the answer
+// too big is asked for fewer rows until it fits. Every row arrives either way.
+void TestRequest::bulkFallsBackToGetNext()
+{
+    QFETCH(bool, async);
+    QFETCH(QString, fault);
+    QFETCH(bool, remembered);
+    SimAgent agent;
+    QVERIFY2(agent.Start({QStringLiteral("--bulk"), fault}), qPrintable(agent.Error()));
+    DefaultProfile() = agent.Profile(1);
+    DefaultProfile().Timeout = 20;
+    for (int walk = 0; walk < 2; ++walk) {
+        const int mark = agent.LogMark();
+        QxSNMPRequest request;
+        request.Vars = QxSNMPVarList(kIfTable, VarListKind::Table, 1);
+        QxSNMPError last;
+        const QList<QStringList> rows = Walk(request, async, &last);
+        QCOMPARE(rows.size(), 16);
+        QCOMPARE(rows[15].mid(0, 2), (QStringList{"16", "KSW-7116 Port 16"}));
+        if (async) QCOMPARE(last.Code, 0);
+        const QStringList bulks = agent.Received("GETBULK", mark);
+        const QStringList nexts = agent.Received("GETNEXT", mark);
+        if (!remembered) {
+            QCOMPARE(nexts.size(), 0);
+            QVERIFY(bulks.size() > 1);
+            // Asked again with fewer rows until four columns of them fit in eight bindings.
+            QVERIFY2(bulks.last().startsWith(QStringLiteral("non-repeaters=0 max-repetitions=2 ")) ||
+                         bulks.last().startsWith(QStringLiteral("non-repeaters=0 max-repetitions=1 ")),
+                     qPrintable(bulks.last()));
+        } else if (walk == 0) {
+            // One GETBULK, then the walk from where it stood: the first row by get-next.
+            QVERIFY2(bulks.size() >= 1 && bulks.size() <= 2, qPrintable(bulks.join(u'\n')));
+            QCOMPARE(nexts.size(), 17);
+            QVERIFY(nexts[0].startsWith(QStringLiteral("1.3.6.1.2.1.2.2.1.1=NULL")));
+        } else {
+            QCOMPARE(bulks.size(), 0);
+            QCOMPARE(nexts.size(), 17);
+        }
+    }
+}
+
 void TestRequest::agentNameLookedUpOnce_data()
 {
     AddBothModes();
@@ -351,6 +471,7 @@ void TestRequest::agentNameLookedUpOnce()
         return QStringLiteral("127.0.0.1");
     });
     DefaultProfile().Device.Address = QStringLiteral("ksw-sim.test");
+    DefaultProfile().BulkMaxRepetitions = 0;
     QxSNMPRequest request;
     request.Vars = QxSNMPVarList(kIfTable, VarListKind::Table, 1);
     const int mark = sim_.LogMark();
