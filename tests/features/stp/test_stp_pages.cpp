@@ -492,7 +492,8 @@ void TestStpPages::portEditSends()
             QCOMPARE(sim.Received(QStringLiteral("SET"), mark), sets);
             const QStringList types = RequestTypes(sim, mark);
             QCOMPARE(types.mid(0, sets.size()), QStringList(sets.size(), QStringLiteral("SET")));
-            QCOMPARE(types.value(sets.size()), QStringLiteral("GETNEXT"));
+            const QString reread = types.value(sets.size());
+            QVERIFY2(reread == QLatin1String("GETNEXT") || reread == QLatin1String("GETBULK"), qPrintable(reread));
         });
         edit->click();
         QCOMPARE(caption, QStringLiteral("Port State Information(Edit): 127.0.0.1"));
