@@ -15,6 +15,12 @@ constexpr RuleInfo kRules[] = {
      "(else inconsistentValue)"},
     {"port-counter-clear", "Port Counter Clear Control \"start\" zeroes that port's counters and reads back \"other\""},
     {"link-settle", "a port whose ifAdminStatus goes from down to up keeps its link down for 3 simulated seconds"},
+    {"pause-frames",
+     "every simulated second each port counts one dot3 PAUSE frame per 4096 frames received and per 4096 sent while "
+     "its dot3PauseAdminMode is enabledXmitAndRcv, and one unknown MAC-control opcode per 2^20 frames received"},
+    {"probe-reset",
+     "probeResetControl warmBoot or coldBoot zeroes every counter (ports, EtherLike-MIB, 802.1X hosts) and reads back "
+     "\"running\""},
 };
 
 }  // namespace
@@ -76,6 +82,7 @@ void declareBehaviour(SwitchSim& sim)
 {
     declareVlanRules(sim);
     declarePortRules(sim);
+    declareMonitorRules(sim);
 }
 
 }  // namespace ksw::sim

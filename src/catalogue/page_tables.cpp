@@ -2,12 +2,23 @@
 
 #include <vector>
 
+#include "catalogue/pages/monitor.h"
+
 namespace ksw::catalogue {
 
 std::span<const PageTable> HandBuiltPageTables()
 {
     // One row per table, grouped by menu area.
     static const std::vector<PageTable> tables = {
+        // Monitors and information pages.
+        {"Tdot3ControlForm", {.table = kDot3ControlTable, .kind = VarListKind::Table, .indexCount = 1}},
+        {"Tdot3ControlForm", {.table = kDot3ControlPoll, .kind = VarListKind::SingleInstance}},
+        {"Tdot3PauseForm", {.table = kDot3PauseTable, .kind = VarListKind::Table, .indexCount = 1}},
+        {"Tdot3PauseForm", {.table = kDot3PausePoll, .kind = VarListKind::SingleInstance}},
+        {"TDiagnosticsInformationForm", {.table = kDiagnosticsInformation, .kind = VarListKind::Table, .indexCount = 2}},
+        {"TMacStatisticTableForm", {.table = kMacStatisticTable, .kind = VarListKind::Table, .indexCount = 2}},
+        {"TProbeBasicInformationForm", {.table = kProbeBasicInformation, .kind = VarListKind::ScalarGroup}},
+        {"TEquipmentBasicInfoForm", {.table = kEquipmentBasicInfo, .kind = VarListKind::ScalarGroup}},
     };
     return tables;
 }
