@@ -2,12 +2,26 @@
 
 #include <vector>
 
+#include "features/monitor/diagnostics_information_form.h"
+#include "features/monitor/dot3_control_form.h"
+#include "features/monitor/dot3_pause_form.h"
+#include "features/monitor/equipment_basic_info_form.h"
+#include "features/monitor/mac_statistic_table_form.h"
+#include "features/monitor/probe_basic_information_form.h"
+
 namespace {
 
 // One row per page, in the order of the menu areas.
 const std::vector<RegisteredPage>& Pages()
 {
     static const std::vector<RegisteredPage> pages = {
+        // Monitors and information pages.
+        {"TEquipmentBasicInfoForm", &MakePage<TEquipmentBasicInfoForm>},
+        {"Tdot3ControlForm", &MakePage<Tdot3ControlForm>},
+        {"Tdot3PauseForm", &MakePage<Tdot3PauseForm>},
+        {"TProbeBasicInformationForm", &MakePage<TProbeBasicInformationForm>},
+        {"TDiagnosticsInformationForm", &MakePage<TDiagnosticsInformationForm>},
+        {"TMacStatisticTableForm", &MakePage<TMacStatisticTableForm>},
     };
     return pages;
 }

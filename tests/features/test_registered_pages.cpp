@@ -26,6 +26,13 @@ struct SmokeRow {
 
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
+    // Monitors and information pages.
+    {"TEquipmentBasicInfoForm", "Memo1"},
+    {"Tdot3ControlForm", "Memo1"},
+    {"Tdot3PauseForm", "Memo1"},
+    {"TProbeBasicInformationForm", "StatusBar1"},
+    {"TDiagnosticsInformationForm", "Memo1"},
+    {"TMacStatisticTableForm", "Memo1"},
 };
 
 QString TextOf(const QWidget* area)
