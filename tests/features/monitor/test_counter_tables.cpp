@@ -46,6 +46,8 @@ void TestCounterTables::readsTheHosts_data()
         const char* page = diagnostics ? "diagnostics" : "EAPOL statistics";
         QTest::addRow("%s", page) << diagnostics << QString() << Outcome::Rows;
         QTest::addRow("%s, no counters (noSuchInstance)", page) << diagnostics << "noSuchInstance" << Outcome::NoRows;
+        // The counter table ends where the PAE port table goes on: its columns read "(NOTDONE)".
+        QTest::addRow("%s, counter table ended (endOfMibView)", page) << diagnostics << "endOfMibView" << Outcome::NoRows;
         QTest::addRow("%s, read refused (genErr)", page) << diagnostics << "genErr" << Outcome::Error;
     }
 }
