@@ -32,6 +32,25 @@ inline bool DirectSet(const SimAgent& sim, const QStringList& varbinds)
     return runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), peer) + varbinds).ok();
 }
 
+// A switch of a test's own, the default agent while it lives.
+class OwnSwitch {
+public:
+    explicit OwnSwitch(const QStringList& options) : saved_(DefaultProfile())
+    {
+        started_ = sim.Start(options);
+        DefaultProfile() = sim.Profile(1);
+    }
+    ~OwnSwitch() { DefaultProfile() = saved_; }
+    OwnSwitch(const OwnSwitch&) = delete;
+    OwnSwitch& operator=(const OwnSwitch&) = delete;
+    bool Started() const { return started_; }
+    SimAgent sim;
+
+private:
+    QxSNMPProfile saved_;
+    bool started_ = false;
+};
+
 // A click on a row, or on the empty space right of the columns.
 inline void ClickRow(QxListView* view, int row)
 {

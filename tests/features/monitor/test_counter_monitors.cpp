@@ -70,23 +70,6 @@ bool WaitForTable(const OpenPage<Page>& page)
     return QTest::qWaitFor([&] { return list->RowCount() == kPorts && !page->Bindings().front()->Busy(); }, 10000);
 }
 
-// A switch of its own for a test that changes it, in place of the shared one while it lives.
-class OwnSwitch {
-public:
-    explicit OwnSwitch(const QStringList& options) : saved_(DefaultProfile())
-    {
-        started_ = sim.Start(StillSwitch(options));
-        DefaultProfile() = sim.Profile(1);
-    }
-    ~OwnSwitch() { DefaultProfile() = saved_; }
-    bool Started() const { return started_; }
-    SimAgent sim;
-
-private:
-    QxSNMPProfile saved_;
-    bool started_ = false;
-};
-
 }  // namespace
 
 class TestCounterMonitors : public QObject {
@@ -172,7 +155,7 @@ void TestCounterMonitors::rowClickedShowsRawCounters()
 // the latest value; "none", or a click beside the rows, stops the reads and empties the values.
 void TestCounterMonitors::intervalReadsAgainUntilStopped()
 {
-    OwnSwitch own({});
+    OwnSwitch own(StillSwitch());
     QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
     SimAgent& sim = own.sim;
     OpenPage<Tdot3PauseForm> page;
@@ -229,7 +212,7 @@ void TestCounterMonitors::failedOrEmptyPollStops()
     QFETCH(QStringList, options);
     QFETCH(bool, pickRow);
     QFETCH(QString, message);
-    OwnSwitch own(options);
+    OwnSwitch own(StillSwitch(options));
     QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
     SimAgent& sim = own.sim;
     {
@@ -258,7 +241,7 @@ void TestCounterMonitors::failedOrEmptyPollStops()
 // reads the table again.
 void TestCounterMonitors::refreshDuringTheReadDoesNothing()
 {
-    OwnSwitch slow({"--delay", "60"});
+    OwnSwitch slow(StillSwitch({"--delay", "60"}));
     QVERIFY2(slow.Started(), qPrintable(slow.sim.Error()));
     OpenPage<Tdot3ControlForm> page;
     auto* refresh = page.Find<QPushButton>("btnGet");
@@ -290,7 +273,7 @@ void TestCounterMonitors::setWritesTheAdminMode()
     QFETCH(QStringList, options);
     QFETCH(bool, duringTheRead);
     QFETCH(QString, adminAfter);
-    OwnSwitch own(options);
+    OwnSwitch own(StillSwitch(options));
     QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
     SimAgent& sim = own.sim;
     QStringList messages;

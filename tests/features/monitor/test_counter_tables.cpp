@@ -29,12 +29,14 @@ private slots:
     void initTestCase();
     void readsTheHosts_data();
     void readsTheHosts();
+
+private:
+    QTemporaryDir sessionDir_;
 };
 
 void TestCounterTables::initTestCase()
 {
-    static QTemporaryDir sessionDir;
-    CreateSession(sessionDir.path());
+    CreateSession(sessionDir_.path());
 }
 
 void TestCounterTables::readsTheHosts_data()
@@ -58,11 +60,11 @@ void TestCounterTables::readsTheHosts()
     QFETCH(QString, fault);
     QFETCH(Outcome, outcome);
     const QString entry = diagnostics ? kDiagnosticsEntry : kStatisticsEntry;
-    SimAgent sim;
     QStringList options = {"--clock-rate", "0"};
     if (!fault.isEmpty()) options << "--fault" << entry + u'=' + fault;
-    QVERIFY2(sim.Start(options), qPrintable(sim.Error()));
-    DefaultProfile() = sim.Profile(1);
+    OwnSwitch own(options);
+    QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
+    const SimAgent& sim = own.sim;
 
     std::unique_ptr<OpenPage<TDiagnosticsInformationForm>> diagnosticsPage;
     std::unique_ptr<OpenPage<TMacStatisticTableForm>> statisticsPage;

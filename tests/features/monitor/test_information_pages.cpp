@@ -88,9 +88,8 @@ void TestInformationPages::probeShowsTheAgent()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, capabilities);
-    SimAgent sim;
-    QVERIFY2(sim.Start(options), qPrintable(sim.Error()));
-    DefaultProfile() = sim.Profile(1);
+    OwnSwitch own(options);
+    QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
     OpenPage<TProbeBasicInformationForm> page;
     auto* status = page.Find<QStatusBar>("StatusBar1");
     QTRY_VERIFY_WITH_TIMEOUT(StatusOf(status).contains(QStringLiteral("Ok!")), 10000);
@@ -113,9 +112,9 @@ void TestInformationPages::probeResetWritesOnlyResetControl()
 {
     QFETCH(QStringList, options);
     QFETCH(bool, applied);
-    SimAgent sim;
-    QVERIFY2(sim.Start(options + QStringList{"--clock-rate", "0", "--clock-start", "3600"}), qPrintable(sim.Error()));
-    DefaultProfile() = sim.Profile(1);
+    OwnSwitch own(options + QStringList{"--clock-rate", "0", "--clock-start", "3600"});
+    QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
+    const SimAgent& sim = own.sim;
     const QString before = DirectGet(sim, {kInPause3}).value(kInPause3);
     QVERIFY(before != QStringLiteral("0"));
 
@@ -151,9 +150,9 @@ void TestInformationPages::equipmentShowsTheAgent()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, capacity);
-    SimAgent sim;
-    QVERIFY2(sim.Start(options), qPrintable(sim.Error()));
-    DefaultProfile() = sim.Profile(1);
+    OwnSwitch own(options);
+    QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
+    const SimAgent& sim = own.sim;
     OpenPage<TEquipmentBasicInfoForm> page;
     auto* memo = page.Find<QPlainTextEdit>("Memo1");
     QTRY_VERIFY_WITH_TIMEOUT(LastLine(memo).startsWith(QStringLiteral("Get: ")), 10000);
