@@ -20,6 +20,12 @@ constexpr RuleInfo kRules[] = {
     {"stp-settle",
      "an MSTP port's oper hello time, edge and P2P follow its admin values 2 simulated seconds later; switching "
      "spanning tree on or changing its version is a topology change, and the ports forward after 2 forward delays"},
+    {"pause-frames",
+     "every simulated second each port counts one dot3 PAUSE frame per 4096 frames received and per 4096 sent while "
+     "its dot3PauseAdminMode is enabledXmitAndRcv, and one unknown MAC-control opcode per 2^20 frames received"},
+    {"probe-reset",
+     "probeResetControl warmBoot or coldBoot zeroes every counter (ports, EtherLike-MIB, 802.1X hosts) and reads back "
+     "\"running\""},
 };
 
 }  // namespace
@@ -82,6 +88,7 @@ void declareBehaviour(SwitchSim& sim)
     declareVlanRules(sim);
     declarePortRules(sim);
     declareStpRules(sim);
+    declareMonitorRules(sim);
 }
 
 }  // namespace ksw::sim

@@ -90,5 +90,6 @@ void declareBehaviour(SwitchSim& sim);
 void declareVlanRules(SwitchSim& sim);
 void declarePortRules(SwitchSim& sim);
 void declareStpRules(SwitchSim& sim);
+void declareMonitorRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     settings.clockRate = options.clockRate;
     settings.clockStartMs = options.clockStartSeconds * 1000;
     settings.disabledRules = options.disabledRules;
+    settings.counterPresets = options.counterPresets;
     SwitchSim sim(settings);
 
     if (!options.stateFile.empty()) {

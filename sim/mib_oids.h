@@ -50,5 +50,25 @@ inline constexpr unsigned kInstanceLastChange = 21;
 inline constexpr unsigned kInstanceChanges = 22;
 inline constexpr unsigned kInstanceRowStatus = 24;
 }  // namespace mstp
+// EtherLike-MIB (RFC 3635): the control and pause tables, indexed by ifIndex (the port).
+inline constexpr const char* kDot3ControlEntry = "1.3.6.1.2.1.10.7.9.1";
+inline constexpr const char* kDot3PauseEntry = "1.3.6.1.2.1.10.7.10.1";
+inline constexpr unsigned kDot3ControlInUnknownOpcodes = 2;
+inline constexpr unsigned kDot3PauseAdminMode = 1;
+inline constexpr unsigned kDot3InPauseFrames = 3;
+inline constexpr unsigned kDot3OutPauseFrames = 4;
+// The counters ksw-sim counts itself, which --counter-preset may start near their end.
+inline constexpr const char* kPresettableCounters[] = {
+    "1.3.6.1.2.1.10.7.9.1.2",   // dot3ControlInUnknownOpcodes
+    "1.3.6.1.2.1.10.7.10.1.3",  // dot3InPauseFrames
+    "1.3.6.1.2.1.10.7.10.1.4",  // dot3OutPauseFrames
+};
+
+// The 802.1X per-host counters, indexed like the PAE port table (host MAC address, port).
+inline constexpr const char* kDot1xHostStatsEntry = "1.3.6.1.4.1.58126.12.3.6.2.1";
+inline constexpr const char* kDot1xHostDiagEntry = "1.3.6.1.4.1.58126.12.3.6.3.1";
+
+// RMON2-MIB probeResetControl: running(1) at rest; warmBoot(2) and coldBoot(3) restart the probe.
+inline constexpr const char* kProbeResetControl = "1.3.6.1.2.1.16.19.5";
 
 }  // namespace ksw::sim::oids

@@ -39,6 +39,10 @@ KSW-7100-16 management module reads and writes.
   --seed N                 seed of everything simulated (default 1): the same seed gives the
                            same ports, addresses and faults
   --fdb-entries N          learned MAC addresses in dot1qTpFdbTable, 0-100000 (default 50)
+  --counter-preset OID=N   the counters ksw-sim counts itself under OID (dot3InPauseFrames,
+                           dot3OutPauseFrames, dot3ControlInUnknownOpcodes: an instance, a
+                           column or a table) start from N (0-4294967295) instead of 0, to see
+                           a 32-bit counter wrap (repeatable; the longest prefix wins)
 
 Faults (all off by default, deterministic under --seed):
   --drop PERCENT           drop this share of requests (0-100), drawn per request in order
@@ -234,7 +238,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         }
         static const std::set<std::string> known = {
             "--listen", "--model", "--read-community", "--write-community", "--user", "--state", "--log",
-            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--bulk", "--fault", "--clock-rate", "--clock-start", "--rule"};
+            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--bulk", "--fault", "--clock-rate", "--clock-start", "--rule",
+            "--counter-preset"};
         if (!known.count(name)) return fail("unknown option " + args[i]);
         std::string value;
         if (inlineValue) {
@@ -301,6 +306,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             if (state == "off") options.disabledRules.insert(rule);
             else if (state == "on") options.disabledRules.erase(rule);
             else return fail("--rule " + value + ": NAME=off or NAME=on expected");
+        } else if (name == "--counter-preset") {
+            std::string why;
+            auto preset = parseCounterPreset(value, &why);
+            if (!preset) return fail("--counter-preset " + why);
+            options.counterPresets.push_back(*preset);
         } else if (name == "--clock-start") {
             if (!numberOf(value, options.clockStartSeconds) || options.clockStartSeconds > 100000000000ULL)
                 return fail("--clock-start " + value + ": seconds expected");

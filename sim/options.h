@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "counter_preset.h"
 #include "faults.h"
 
 namespace ksw::sim {
@@ -36,6 +37,7 @@ struct SimOptions {
     double clockRate = 1.0;
     uint64_t clockStartSeconds = 0;
     std::set<std::string> disabledRules;  // --rule NAME=off
+    std::vector<CounterPreset> counterPresets;
 
     // "udp:127.0.0.1:1161" or "udp6:[::1]:1161", the form net-snmp listens on.
     std::string listenAddress() const;

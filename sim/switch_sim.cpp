@@ -20,6 +20,7 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareEnterprise(*this);
     declareSpanningTree(*this);
     declareSnmpEngine(*this);
+    declareMonitoring(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);
     ports_.setModeSource([this](int port, int medium) { return portMode(port, medium); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "behaviour.h"
+#include "counter_preset.h"
 #include "object_store.h"
 #include "port_sim.h"
 #include "sim_clock.h"
@@ -22,6 +23,7 @@ struct SimSettings {
     double clockRate = 1.0;  // simulated seconds per real second
     uint64_t clockStartMs = 0;
     std::set<std::string> disabledRules;  // names from knownRules()
+    std::vector<CounterPreset> counterPresets;
 };
 
 class SwitchSim {
@@ -84,6 +86,7 @@ void declarePortAccessEntity(SwitchSim& sim);
 void declareEnterprise(SwitchSim& sim);
 void declareSpanningTree(SwitchSim& sim);
 void declareSnmpEngine(SwitchSim& sim);
+void declareMonitoring(SwitchSim& sim);
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 

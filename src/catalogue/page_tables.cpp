@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "catalogue/pages/stp.h"
+#include "catalogue/pages/monitor.h"
 
 namespace ksw::catalogue {
 
@@ -18,6 +19,15 @@ std::span<const PageTable> HandBuiltPageTables()
         {"TSTP_Info", {.table = kStpAlgorithm}},
         {"TMSTPPortStateForm", {.table = kMstpPortTable, .kind = VarListKind::TableU, .indexCount = 1}},
         {"TMSTPPortStateForm", {.table = kStpVersion}},
+        // Monitors and information pages.
+        {"Tdot3ControlForm", {.table = kDot3ControlTable, .kind = VarListKind::Table, .indexCount = 1}},
+        {"Tdot3ControlForm", {.table = kDot3ControlPoll, .kind = VarListKind::SingleInstance}},
+        {"Tdot3PauseForm", {.table = kDot3PauseTable, .kind = VarListKind::Table, .indexCount = 1}},
+        {"Tdot3PauseForm", {.table = kDot3PausePoll, .kind = VarListKind::SingleInstance}},
+        {"TDiagnosticsInformationForm", {.table = kDiagnosticsInformation, .kind = VarListKind::Table, .indexCount = 2}},
+        {"TMacStatisticTableForm", {.table = kMacStatisticTable, .kind = VarListKind::Table, .indexCount = 2}},
+        {"TProbeBasicInformationForm", {.table = kProbeBasicInformation, .kind = VarListKind::ScalarGroup}},
+        {"TEquipmentBasicInfoForm", {.table = kEquipmentBasicInfo, .kind = VarListKind::ScalarGroup}},
     };
     return tables;
 }

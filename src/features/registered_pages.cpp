@@ -5,6 +5,12 @@
 #include "features/stp/mstp_port_state_form.h"
 #include "features/stp/spanning_tree_algorithm_form.h"
 #include "features/stp/stp_info_form.h"
+#include "features/monitor/diagnostics_information_form.h"
+#include "features/monitor/dot3_control_form.h"
+#include "features/monitor/dot3_pause_form.h"
+#include "features/monitor/equipment_basic_info_form.h"
+#include "features/monitor/mac_statistic_table_form.h"
+#include "features/monitor/probe_basic_information_form.h"
 
 namespace {
 
@@ -16,6 +22,13 @@ const std::vector<RegisteredPage>& Pages()
         {"TSpanningTreeAlgorithmForm", &MakePage<TSpanningTreeAlgorithmForm>},
         {"TSTP_Info", &MakePage<TSTP_Info>},
         {"TMSTPPortStateForm", &MakePage<TMSTPPortStateForm>},
+        // Monitors and information pages.
+        {"TEquipmentBasicInfoForm", &MakePage<TEquipmentBasicInfoForm>},
+        {"Tdot3ControlForm", &MakePage<Tdot3ControlForm>},
+        {"Tdot3PauseForm", &MakePage<Tdot3PauseForm>},
+        {"TProbeBasicInformationForm", &MakePage<TProbeBasicInformationForm>},
+        {"TDiagnosticsInformationForm", &MakePage<TDiagnosticsInformationForm>},
+        {"TMacStatisticTableForm", &MakePage<TMacStatisticTableForm>},
     };
     return pages;
 }

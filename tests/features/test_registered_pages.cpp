@@ -29,6 +29,13 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TSpanningTreeAlgorithmForm", "StatusBar1"},
     {"TSTP_Info", "StatusBar1"},
     {"TMSTPPortStateForm", "memMsg"},
+    // Monitors and information pages.
+    {"TEquipmentBasicInfoForm", "Memo1"},
+    {"Tdot3ControlForm", "Memo1"},
+    {"Tdot3PauseForm", "Memo1"},
+    {"TProbeBasicInformationForm", "StatusBar1"},
+    {"TDiagnosticsInformationForm", "Memo1"},
+    {"TMacStatisticTableForm", "Memo1"},
 };
 
 QString TextOf(const QWidget* area)

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "binding/editconstraint.h"
 #include "pages/kit/data_complete.h"
@@ -77,6 +78,7 @@ private slots:
     void dataCompleteAndStop_data();
     void dataCompleteAndStop();
     void featurePageReadsOnceAndClosesIdle();
+    void featurePageOwnsBindingsOfItsOwnClass();
 
 private:
     QTemporaryDir sessionDir_;
@@ -373,6 +375,62 @@ void TestPageKit::featurePageReadsOnceAndClosesIdle()
     QVERIFY(slow.Received("GETNEXT", mark).size() <= 1);
     page.reset();
     DefaultProfile() = saved;
+}
+
+namespace {
+
+// A binding class of a page's own: it keeps only the even-numbered ports.
+class EvenPortsBinding : public QxSNMPRequest2Edits {
+public:
+    static inline int alive = 0;
+    explicit EvenPortsBinding(QWidget* owner) : QxSNMPRequest2Edits(owner) { ++alive; }
+    ~EvenPortsBinding() override { --alive; }
+
+protected:
+    void RowReceived() override
+    {
+        if (Vars().Get(0).Value.toInt() % 2 == 0) QxSNMPRequest2Edits::RowReceived();
+    }
+};
+
+class TEvenPortsPage : public TFeaturePage {
+public:
+    explicit TEvenPortsPage(const PageHost& host) : TFeaturePage(host, {300, 200})
+    {
+        static const QxSNMPVarDesc ports[] = {
+            {"1.3.6.1.2.1.2.2.1.1", "Port", VarType::Integer, AccessIndex | AccessRead},
+            {nullptr},
+        };
+        list = new QxListView(this);
+        table = AddBindingOf<EvenPortsBinding>(ports, VarListKind::Table, 1);
+        table->Mode = QxSNMPRequest2Controls::ModeSync;
+        table->SetListView(list);
+    }
+    QxListView* list;
+    EvenPortsBinding* table;
+
+protected:
+    void FirstRead() override { table->Get(); }
+};
+
+}  // namespace
+
+// A page's own binding class reads with its own rules, is one of the page's bindings, and goes
+// when the page closes.
+void TestPageKit::featurePageOwnsBindingsOfItsOwnClass()
+{
+    QWidget owner;
+    PageHost host;
+    host.owner = &owner;
+    auto page = std::make_unique<TEvenPortsPage>(host);
+    QCOMPARE(page->Bindings(), std::vector<QxSNMPRequest2Controls*>{page->table});
+    QCOMPARE(page->table->Vars().GetCount(), 1);
+    page->show();
+    QTRY_COMPARE_WITH_TIMEOUT(page->list->RowCount(), 8, 5000);  // ports 2 to 16 of a KSW-7116
+    QCOMPARE(page->list->Cell(0, 0), QStringLiteral("2"));
+    page->close();
+    QCOMPARE(EvenPortsBinding::alive, 0);
+    QVERIFY(page->Bindings().empty());
 }
 
 QTEST_MAIN(TestPageKit)

@@ -28,10 +28,14 @@ std::vector<QxSNMPRequest2Controls*> TFeaturePage::Bindings() const
 
 QxSNMPRequest2Edits* TFeaturePage::AddBinding(const QxSNMPVarDesc* table, uint8_t kind, int indexCount)
 {
-    auto binding = std::make_unique<QxSNMPRequest2Edits>(this);
+    return AddBindingOf<QxSNMPRequest2Edits>(table, kind, indexCount);
+}
+
+void TFeaturePage::Adopt(std::unique_ptr<QxSNMPRequest2Edits> binding, const QxSNMPVarDesc* table, uint8_t kind,
+                         int indexCount)
+{
     binding->SetVarList(QxSNMPVarList(table, kind, indexCount));
     bindings_.push_back(std::move(binding));
-    return bindings_.back().get();
 }
 
 void TFeaturePage::showEvent(QShowEvent* event)

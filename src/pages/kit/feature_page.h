@@ -45,6 +45,16 @@ public slots:
 protected:
     // A binding owned by the page (created with the page as its owner) on a copy of the table.
     QxSNMPRequest2Edits* AddBinding(const QxSNMPVarDesc* table, uint8_t kind, int indexCount);
+    // The same for a binding of the page's own class, derived from QxSNMPRequest2Edits and
+    // constructed from its owner (a page that changes which rows count, for example).
+    template <typename Binding>
+    Binding* AddBindingOf(const QxSNMPVarDesc* table, uint8_t kind, int indexCount)
+    {
+        auto binding = std::make_unique<Binding>(this);
+        Binding* added = binding.get();
+        Adopt(std::move(binding), table, kind, indexCount);
+        return added;
+    }
 
     // Runs once, when the page is first on the screen. An application error raised here is
     // written as a status line of the page's first binding.
@@ -57,6 +67,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Adopt(std::unique_ptr<QxSNMPRequest2Edits> binding, const QxSNMPVarDesc* table, uint8_t kind,
+               int indexCount);
     void StopAndDestroyBindings();
 
     PageHost host_;
