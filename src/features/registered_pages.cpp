@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "features/vlan/vlan_static_form.h"
+
 namespace {
 
 // One row per page, in the order of the menu areas.
 const std::vector<RegisteredPage>& Pages()
 {
     static const std::vector<RegisteredPage> pages = {
+        // VLAN
+        {"TVlanStaticForm", &MakePage<TVlanStaticForm>},
     };
     return pages;
 }

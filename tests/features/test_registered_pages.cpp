@@ -26,6 +26,8 @@ struct SmokeRow {
 
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
+    // VLAN
+    {"TVlanStaticForm", "Memo1"},
 };
 
 QString TextOf(const QWidget* area)
