@@ -27,7 +27,15 @@ struct SmokeRow {
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
     // VLAN
+    {"TPBridgeConfigForm", "Memo1"},
+    {"TGARPForm", "Memo1"},
+    {"TPortCapabilities8021dForm", "Memo1"},
+    {"TVLanGeneralInfoForm", "Memo1"},
+    {"TVLanPortInfomationForm", "Memo1"},
     {"TVlanStaticForm", "Memo1"},
+    {"TVLanCurrentTableForm", "Memo1"},
+    // Security management
+    {"TGuestVlanForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)

@@ -99,6 +99,10 @@ constexpr QxSNMPVarDesc kGuestVlanRows[] = {
     {"1.3.6.1.4.1.58126.12.30.1.2", "Guest VLAN Port", VarType::BitString, AccessReadWrite},
     {},
 };
+constexpr QxSNMPVarDesc kGuestVlanLastNameRows[] = {
+    {"1.3.6.1.4.1.58126.12.30.1.1", "Guest VLAN Name", VarType::DisplayString, AccessReadWrite},
+    {},
+};
 constexpr QxSNMPVarDesc kGuestVlanDeleteRows[] = {
     {"1.3.6.1.4.1.58126.12.30.1.3", "Guest VLAN Delete State", VarType::Integer, AccessReadWrite, &kNoneStart12},
     {},
@@ -117,6 +121,7 @@ constinit const std::span<const QxSNMPVarDesc> kNextFreeLocalVlanIndex = kNextFr
 constinit const std::span<const QxSNMPVarDesc> kVlanCurrentTable = kVlanCurrentRows;
 constinit const std::span<const QxSNMPVarDesc> kVlanNumDeletes = kVlanNumDeletesRows;
 constinit const std::span<const QxSNMPVarDesc> kGuestVlan = kGuestVlanRows;
+constinit const std::span<const QxSNMPVarDesc> kGuestVlanLastName = kGuestVlanLastNameRows;
 constinit const std::span<const QxSNMPVarDesc> kGuestVlanDelete = kGuestVlanDeleteRows;
 
 }  // namespace ksw::catalogue

@@ -43,9 +43,11 @@ enum PortVlanVar : int {
 extern const std::span<const QxSNMPVarDesc> kVlanGeneralInfo;
 enum VlanGeneralVar : int { kVlanVersionNumber, kMaxVlanId, kMaxSupportedVlans, kCurrentNumOfVlans, kGvrpStatus };
 
-// Security Management > 802.1X > Guest VLAN: the name and ports, and the delete action.
+// Security Management > 802.1X > Guest VLAN: the name and ports, the name alone (read to
+// remember the name as read last; its object is kGuestVlan's first), and the delete action.
 extern const std::span<const QxSNMPVarDesc> kGuestVlan;
 enum GuestVlanVar : int { kGuestVlanName, kGuestVlanPort };
+extern const std::span<const QxSNMPVarDesc> kGuestVlanLastName;
 extern const std::span<const QxSNMPVarDesc> kGuestVlanDelete;
 
 // VLAN > 802.1P > GARP

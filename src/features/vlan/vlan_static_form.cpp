@@ -162,14 +162,7 @@ bool TVlanStaticForm::CanClose()
 
 void TVlanStaticForm::ReadTable()
 {
-    complete_.Clear();
-    table_->Request().Enabled = true;
-    bool started = false;
-    GuardedStatus(table_, [&] {
-        table_->Get();
-        started = true;
-    });
-    if (!started) complete_.Set();  // no completion will come
+    complete_.StartRead(table_);
     ClearEditors();
     ShowSelection(false);
 }

@@ -37,13 +37,14 @@ table 1.3.6.1.2.1.17.7.1.4.3.1
 1.3.6.1.2.1.17.7.1.4.3.1.5.20 INTEGER:1
 )";
 
-// ksw-sim with the two VLANs, the default profile pointing at it, and every message box
-// answered (OK or Yes) and recorded.
+// ksw-sim with the two VLANs (and any state lines given, "OID TYPE:VALUE"), the default profile
+// pointing at it, and every message box answered (OK or Yes) and recorded.
 struct VlanSim {
-    bool Start(const QStringList& options = {})
+    bool Start(const QStringList& options = {}, const QStringList& moreState = {})
     {
         QFile file(dir.filePath(QStringLiteral("state")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(kTwoVlans) < 0) return false;
+        const QByteArray state = kTwoVlans + moreState.join(QLatin1Char('\n')).toLatin1() + '\n';
+        if (!file.open(QIODevice::WriteOnly) || file.write(state) < 0) return false;
         file.close();
         if (!agent.Start(QStringList{QStringLiteral("--state"), file.fileName()} + options)) return false;
         DefaultProfile() = agent.Profile(1);

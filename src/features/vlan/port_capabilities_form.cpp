@@ -1,0 +1,51 @@
+#include "features/vlan/port_capabilities_form.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "binding/listview.h"
+#include "binding/request2edits.h"
+#include "catalogue/pages/vlan.h"
+#include "features/vlan/page_widgets.h"
+#include "pages/page_guard.h"
+
+using namespace ksw::catalogue;
+
+TPortCapabilities8021dForm::TPortCapabilities8021dForm(const PageHost& host) : TFeaturePage(host, {420, 400})
+{
+    setWindowTitle(QStringLiteral("Port Capability Form"));
+    auto* list = Named(new QxListView(this), "LV_dot1dPortCapabilitiesEntry");
+    QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
+    QPushButton* close = NewButton(this, "BT_Close", "Close");
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this), 0, Qt::AlignHCenter);
+    buttons->addWidget(NewRowCounter(this, "ST_Count", list));
+    buttons->addWidget(refresh);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* content = new QVBoxLayout;
+    content->addWidget(list, 1);
+    QPlainTextEdit* memo = NewMessageMemo(this);
+    content->addWidget(memo);
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(content, 1);
+    page->addLayout(buttons);
+
+    table_ = AddBinding(kPortCapabilitiesTable.data(), VarListKind::Table, 1);
+    table_->SetListView(list);
+    table_->SetStatusTarget(memo);
+    complete_.Track(table_);
+
+    connect(refresh, &QPushButton::clicked, this, Guarded([this] { BT_GetClick(); }));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TPortCapabilities8021dForm::FirstRead()
+{
+    complete_.StartRead(table_);
+}
+
+void TPortCapabilities8021dForm::BT_GetClick()
+{
+    if (complete_.Complete()) complete_.StartRead(table_);
+}
