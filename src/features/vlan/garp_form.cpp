@@ -10,6 +10,7 @@
 #include "catalogue/pages/vlan.h"
 #include "features/vlan/page_widgets.h"
 #include "pages/page_guard.h"
+#include "platform/dpi_scale.h"
 
 using namespace ksw::catalogue;
 
@@ -32,6 +33,7 @@ TGARPForm::TGARPForm(const PageHost& host) : TFeaturePage(host, {460, 260})
     for (int row = 0; row < 3; ++row) {
         auto* edit = Named(new QLineEdit(this), timers[row].name);
         edit->setReadOnly(true);
+        edit->setMinimumWidth(Scaled(90));
         timers_ << edit;
         grid->addWidget(new QLabel(QLatin1String(timers[row].label), this), row, 0);
         grid->addWidget(edit, row, 1);

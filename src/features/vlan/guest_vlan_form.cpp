@@ -23,7 +23,7 @@ constexpr int kGuestTimeout = 300;  // hundredths of a second, three times the u
 const char* const kDeleteStart = "start";
 }  // namespace
 
-TGuestVlanForm::TGuestVlanForm(const PageHost& host) : TFeaturePage(host, {520, 300})
+TGuestVlanForm::TGuestVlanForm(const PageHost& host) : TFeaturePage(host, {660, 300})
 {
     setWindowTitle(QStringLiteral("Guest VLAN"));
     name_ = Named(new QLineEdit(this), "edtName");

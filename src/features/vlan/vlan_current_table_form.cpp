@@ -19,7 +19,7 @@ namespace {
 constexpr int kPortColumns = 12;
 }
 
-TVLanCurrentTableForm::TVLanCurrentTableForm(const PageHost& host) : TFeaturePage(host, {640, 520})
+TVLanCurrentTableForm::TVLanCurrentTableForm(const PageHost& host) : TFeaturePage(host, {720, 520})
 {
     setWindowTitle(QStringLiteral("VLAN Current Table"));
     list_ = Named(new QxListView(this), "LV_dot1qVlanCurrentEntry");

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "binding/listview.h"
 #include "binding/request2edits.h"
@@ -30,6 +29,7 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(const PageHost& host) : TFeatur
     auto* frameTypes = Named(new QComboBox(this), "AcceptableFrameTypes");
     auto* ingress = Named(new QComboBox(this), "IngressFiltering");
     auto* gvrp = Named(new QComboBox(this), "GvrpStatus");
+    combos_ = {frameTypes, ingress, gvrp};
     memo_ = NewMessageMemo(this);
 
     auto* editors = new QGridLayout;
@@ -64,9 +64,8 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(const PageHost& host) : TFeatur
     table_->BindComboBox(kPortVlanIngressFiltering, ingress);
     table_->BindComboBox(kPortVlanGvrpStatus, gvrp);
     table_->SetStatusTarget(memo_);
-    table_->Completion = [this](QxSNMPRequest2Controls*, const QxSNMPError&) {
-        if (!std::exchange(firstReadDone_, true)) pvid_->clear();
-    };
+    // A read leaves no port selected: the editors show none.
+    table_->Completion = [this](QxSNMPRequest2Controls*, const QxSNMPError&) { ClearEditors(); };
 
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
     connect(set, &QPushButton::clicked, this, Guarded([this] { SetBtnClick(); }));
@@ -104,6 +103,12 @@ void TVLanPortInfomationForm::SetBtnClick()
     // kept); the port is selected again in its rows, not in the ones it replaced.
     RunWriteSequence({.steps = {{table_, {}}}, .reread = table_, .nothingChosen = {}});
     SelectPort(port);
+}
+
+void TVLanPortInfomationForm::ClearEditors()
+{
+    pvid_->clear();
+    for (QComboBox* combo : combos_) combo->setCurrentIndex(-1);
 }
 
 void TVLanPortInfomationForm::SelectPort(const QString& port)

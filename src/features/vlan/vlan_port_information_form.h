@@ -4,6 +4,8 @@
 // settings, reads the table again and selects the same port in the rows read. Refresh and Set
 // refuse while a read runs ("Refresh Not Complete"); Set without a selected port does nothing.
 
+#include <QList>
+
 #include "pages/kit/feature_page.h"
 
 class QComboBox;
@@ -26,11 +28,12 @@ protected:
 private:
     bool RefusedWhileBusy();
     void SelectPort(const QString& port);
+    void ClearEditors();
 
     QxSNMPRequest2Edits* table_ = nullptr;
-    bool firstReadDone_ = false;
 
     QxListView* list_ = nullptr;
     QLineEdit* pvid_ = nullptr;
+    QList<QComboBox*> combos_;
     QPlainTextEdit* memo_ = nullptr;
 };

@@ -43,7 +43,7 @@ std::vector<int> AllColumnsBut(int kept)
 
 }  // namespace
 
-TVlanStaticForm::TVlanStaticForm(const PageHost& host) : TFeaturePage(host, {640, 560})
+TVlanStaticForm::TVlanStaticForm(const PageHost& host) : TFeaturePage(host, {720, 560})
 {
     setWindowTitle(QStringLiteral("VLAN Static Form"));
     BuildWidgets();
