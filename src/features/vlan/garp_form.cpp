@@ -1,9 +1,7 @@
 #include "features/vlan/garp_form.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "binding/listview.h"
 #include "binding/request2edits.h"
@@ -41,27 +39,16 @@ TGARPForm::TGARPForm(const PageHost& host) : TFeaturePage(host, {460, 260})
     }
     QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
     QPushButton* close = NewButton(this, "BT_Close", "Close");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this), 0, Qt::AlignHCenter);
-    buttons->addWidget(NewRowCounter(this, "ST_Count", list_));
-    buttons->addWidget(refresh);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* content = new QVBoxLayout;
-    content->addLayout(grid);
-    content->addStretch();
-    content->addWidget(list_);
-    QPlainTextEdit* memo = NewMessageMemo(this);
-    content->addWidget(memo);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(content, 1);
-    page->addLayout(buttons);
+    const PageFrame frame = NewPageFrame(this, {refresh, close}, list_, "ST_Count");
+    frame.content->addLayout(grid);
+    frame.content->addStretch();
+    frame.content->addWidget(list_);
 
     table_ = AddBinding(kGarpPortTable.data(), VarListKind::Table, 1);
     table_->SetListView(list_, false);  // the timers stay read-only
     for (int row = 0; row < 3; ++row)
         table_->BindEdits(timers[row].var, QStringLiteral("%i{n0x2147483647l10}"), {timers_[row]});
-    table_->SetStatusTarget(memo);
+    table_->SetStatusTarget(frame.memo);
     table_->Completion = [this](QxSNMPRequest2Controls*, const QxSNMPError&) { ShowTimers(); };
     complete_.Track(table_);
 

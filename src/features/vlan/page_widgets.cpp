@@ -1,5 +1,7 @@
 #include "features/vlan/page_widgets.h"
 
+#include <QHBoxLayout>
+
 #include "binding/listview.h"
 #include "platform/dpi_scale.h"
 
@@ -25,11 +27,28 @@ QLabel* NewStaticText(QWidget* parent, const char* objectName)
     return text;
 }
 
-QLabel* NewRowCounter(QWidget* parent, const char* objectName, QxListView* list)
+PageFrame NewPageFrame(QWidget* page, const QList<QPushButton*>& buttons, QxListView* counted, const char* counterName)
 {
-    QLabel* counter = NewStaticText(parent, objectName);
-    counter->setAlignment(Qt::AlignCenter);
-    counter->setText(QStringLiteral("0"));
-    QObject::connect(list, &QxListView::Changed, counter, [counter, list] { counter->setText(QString::number(list->RowCount())); });
-    return counter;
+    auto* column = new QVBoxLayout;
+    if (counted) {
+        QLabel* counter = NewStaticText(page, counterName);
+        counter->setAlignment(Qt::AlignCenter);
+        counter->setText(QStringLiteral("0"));
+        QObject::connect(counted, &QxListView::Changed, counter,
+                         [counter, counted] { counter->setText(QString::number(counted->RowCount())); });
+        column->addWidget(new QLabel(QStringLiteral("Samples"), page), 0, Qt::AlignHCenter);
+        column->addWidget(counter);
+    }
+    for (qsizetype i = 0; i + 1 < buttons.size(); ++i) column->addWidget(buttons[i]);
+    column->addStretch();
+    if (!buttons.isEmpty()) column->addWidget(buttons.back());
+
+    const PageFrame frame = {new QVBoxLayout, NewMessageMemo(page)};
+    auto* left = new QVBoxLayout;
+    left->addLayout(frame.content, 1);
+    left->addWidget(frame.memo);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addLayout(column);
+    return frame;
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 class QxListView;
 
@@ -22,5 +23,12 @@ QPlainTextEdit* NewMessageMemo(QWidget* parent);
 // A sunken text the page or a binding fills.
 QLabel* NewStaticText(QWidget* parent, const char* objectName);
 
-// The "Samples" counter beside a table page's list: its row count, kept up to date.
-QLabel* NewRowCounter(QWidget* parent, const char* objectName, QxListView* list);
+// The frame of most VLAN pages: on the left, `content` (filled by the page) above the memo; on
+// the right the buttons top to bottom with the last one (Close) at the bottom, under the
+// "Samples" count of `counted`'s rows when the page lists a table (the counter named counterName).
+struct PageFrame {
+    QVBoxLayout* content;
+    QPlainTextEdit* memo;
+};
+PageFrame NewPageFrame(QWidget* page, const QList<QPushButton*>& buttons, QxListView* counted = nullptr,
+                       const char* counterName = nullptr);

@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "binding/request2edits.h"
 #include "catalogue/pages/vlan.h"
@@ -25,25 +23,16 @@ TPBridgeConfigForm::TPBridgeConfigForm(const PageHost& host) : TFeaturePage(host
     grid->addWidget(trafficClasses, 1, 1);
     QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
     QPushButton* close = NewButton(this, "BT_Close", "Close");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(refresh);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    QPlainTextEdit* memo = NewMessageMemo(this);
-    auto* content = new QVBoxLayout;
-    content->addLayout(grid);
-    content->addStretch();
-    content->addWidget(memo);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(content, 1);
-    page->addLayout(buttons);
+    const PageFrame frame = NewPageFrame(this, {refresh, close});
+    frame.content->addLayout(grid);
+    frame.content->addStretch();
 
     capabilities_ = AddBinding(kDeviceCapabilities.data(), VarListKind::ScalarGroup, 0);
     capabilities_->BindControl(0, capabilities);
-    capabilities_->SetStatusTarget(memo);
+    capabilities_->SetStatusTarget(frame.memo);
     trafficClasses_ = AddBinding(kTrafficClassesEnabled.data(), VarListKind::ScalarGroup, 0);
     trafficClasses_->BindComboBox(0, trafficClasses);
-    trafficClasses_->SetStatusTarget(memo);
+    trafficClasses_->SetStatusTarget(frame.memo);
 
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { BT_GetClick(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::close);

@@ -1,7 +1,5 @@
 #include "features/vlan/port_capabilities_form.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "binding/listview.h"
 #include "binding/request2edits.h"
@@ -17,23 +15,12 @@ TPortCapabilities8021dForm::TPortCapabilities8021dForm(const PageHost& host) : T
     auto* list = Named(new QxListView(this), "LV_dot1dPortCapabilitiesEntry");
     QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
     QPushButton* close = NewButton(this, "BT_Close", "Close");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this), 0, Qt::AlignHCenter);
-    buttons->addWidget(NewRowCounter(this, "ST_Count", list));
-    buttons->addWidget(refresh);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* content = new QVBoxLayout;
-    content->addWidget(list, 1);
-    QPlainTextEdit* memo = NewMessageMemo(this);
-    content->addWidget(memo);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(content, 1);
-    page->addLayout(buttons);
+    const PageFrame frame = NewPageFrame(this, {refresh, close}, list, "ST_Count");
+    frame.content->addWidget(list);
 
     table_ = AddBinding(kPortCapabilitiesTable.data(), VarListKind::Table, 1);
     table_->SetListView(list);
-    table_->SetStatusTarget(memo);
+    table_->SetStatusTarget(frame.memo);
     complete_.Track(table_);
 
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { BT_GetClick(); }));

@@ -1,9 +1,7 @@
 #include "features/vlan/vlan_current_table_form.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "binding/listview.h"
 #include "binding/request2edits.h"
@@ -45,21 +43,10 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(const PageHost& host) : TFeaturePag
 
     QPushButton* refresh = NewButton(this, "RefreshBtn", "Refresh");
     QPushButton* close = NewButton(this, "btnClose", "Close");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this), 0, Qt::AlignHCenter);
-    buttons->addWidget(NewRowCounter(this, "ST_Count2", list_));
-    buttons->addWidget(refresh);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    QPlainTextEdit* memo = NewMessageMemo(this);
-    auto* content = new QVBoxLayout;
-    content->addWidget(list_, 1);
-    content->addLayout(editors);
-    content->addWidget(tabs);
-    content->addWidget(memo);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(content, 1);
-    page->addLayout(buttons);
+    const PageFrame frame = NewPageFrame(this, {refresh, close}, list_, "ST_Count2");
+    frame.content->addWidget(list_, 1);
+    frame.content->addLayout(editors);
+    frame.content->addWidget(tabs);
 
     connect(list_, &QxListView::ItemSelected, this,
             Guarded([this](int row, bool selected) { LV_dot1qVlanCurrentEntrySelectItem(row, selected); }));
@@ -70,11 +57,11 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(const PageHost& host) : TFeaturePag
     const QString bits = StackingPortBitList(kUnitPortBoxes);
     table_->BindBitList(kCurrentEgress, bits, egress_->CheckBoxes().mid(0, kUnitPortBoxes));
     table_->BindBitList(kCurrentUntagged, bits, untagged_->CheckBoxes().mid(0, kUnitPortBoxes));
-    table_->SetStatusTarget(memo);
+    table_->SetStatusTarget(frame.memo);
     deletes_ = AddBinding(kVlanNumDeletes.data(), VarListKind::ScalarGroup, 0);
     deletes_->Mode = QxSNMPRequest2Controls::ModeSync;
     deletes_->BindControl(0, deletes);
-    deletes_->SetStatusTarget(memo);
+    deletes_->SetStatusTarget(frame.memo);
 
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::close);

@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "binding/request2edits.h"
 #include "catalogue/pages/vlan.h"
@@ -44,20 +42,10 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(const PageHost& host) : TFeaturePage(
     QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
     QPushButton* set = NewButton(this, "BT_Set", "Set");
     QPushButton* close = NewButton(this, "BT_Close", "Close");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(refresh);
-    buttons->addWidget(set);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    QPlainTextEdit* memo = NewMessageMemo(this);
-    bridge_->SetStatusTarget(memo);
-    auto* content = new QVBoxLayout;
-    content->addLayout(grid);
-    content->addStretch();
-    content->addWidget(memo);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(content, 1);
-    page->addLayout(buttons);
+    const PageFrame frame = NewPageFrame(this, {refresh, set, close});
+    frame.content->addLayout(grid);
+    frame.content->addStretch();
+    bridge_->SetStatusTarget(frame.memo);
 
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { BT_GetClick(); }));
     connect(set, &QPushButton::clicked, this, Guarded([this] { BT_SetClick(); }));

@@ -2,9 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "binding/listview.h"
 #include "binding/request2edits.h"
@@ -30,7 +28,6 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(const PageHost& host) : TFeatur
     auto* ingress = Named(new QComboBox(this), "IngressFiltering");
     auto* gvrp = Named(new QComboBox(this), "GvrpStatus");
     combos_ = {frameTypes, ingress, gvrp};
-    memo_ = NewMessageMemo(this);
 
     auto* editors = new QGridLayout;
     const QList<QPair<const char*, QWidget*>> rows = {
@@ -42,20 +39,9 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(const PageHost& host) : TFeatur
     QPushButton* refresh = NewButton(this, "RefreshBtn", "Refresh");
     QPushButton* set = NewButton(this, "SetBtn", "Set");
     QPushButton* close = NewButton(this, "btnClose", "Close");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this), 0, Qt::AlignHCenter);
-    buttons->addWidget(NewRowCounter(this, "ST_Count", list_));
-    buttons->addWidget(refresh);
-    buttons->addWidget(set);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* content = new QVBoxLayout;
-    content->addWidget(list_, 1);
-    content->addLayout(editors);
-    content->addWidget(memo_);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(content, 1);
-    page->addLayout(buttons);
+    const PageFrame frame = NewPageFrame(this, {refresh, set, close}, list_, "ST_Count");
+    frame.content->addWidget(list_, 1);
+    frame.content->addLayout(editors);
 
     table_ = AddBinding(kPortVlanTable.data(), VarListKind::Table, 1);
     table_->SetListView(list_);  // the editors open for a selected port
@@ -63,7 +49,7 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(const PageHost& host) : TFeatur
     table_->BindComboBox(kPortVlanAcceptableFrameTypes, frameTypes);
     table_->BindComboBox(kPortVlanIngressFiltering, ingress);
     table_->BindComboBox(kPortVlanGvrpStatus, gvrp);
-    table_->SetStatusTarget(memo_);
+    table_->SetStatusTarget(frame.memo);
     // A read leaves no port selected: the editors show none.
     table_->Completion = [this](QxSNMPRequest2Controls*, const QxSNMPError&) { ClearEditors(); };
 

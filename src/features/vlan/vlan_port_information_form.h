@@ -10,7 +10,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QxListView;
 
 class TVLanPortInfomationForm : public TFeaturePage {
@@ -35,5 +34,4 @@ private:
     QxListView* list_ = nullptr;
     QLineEdit* pvid_ = nullptr;
     QList<QComboBox*> combos_;
-    QPlainTextEdit* memo_ = nullptr;
 };

@@ -2,11 +2,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <utility>
 
 #include "binding/listview.h"
@@ -54,20 +52,14 @@ TVlanStaticForm::TVlanStaticForm(const PageHost& host) : TFeaturePage(host, {720
 void TVlanStaticForm::BuildWidgets()
 {
     list_ = Named(new QxListView(this), "LV_dot1qVlanStaticEntry");
-    count_ = NewRowCounter(this, "ST_Count2", list_);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this), 0, Qt::AlignHCenter);
-    buttons->addWidget(count_);
     QPushButton* refresh = NewButton(this, "RefreshBtn", "Refresh");
     setBtn_ = NewButton(this, "SetBtn", "Set");
     addBtn_ = NewButton(this, "AddBtn", "Add");
     deleteBtn_ = NewButton(this, "DeleteBtn", "Delete");
     QPushButton* stop = NewButton(this, "btnStop", "Stop");
     QPushButton* close = NewButton(this, "btnClose", "Close");
-    for (QPushButton* button : {refresh, setBtn_, addBtn_, deleteBtn_, stop}) buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(close);
+    const PageFrame frame = NewPageFrame(this, {refresh, setBtn_, addBtn_, deleteBtn_, stop, close}, list_, "ST_Count2");
+    memo_ = frame.memo;
 
     vlanId_ = Named(new QLineEdit(this), "ED_VLANID");
     name_ = Named(new QLineEdit(this), "ED_VLANName");
@@ -94,16 +86,9 @@ void TVlanStaticForm::BuildWidgets()
     forbidden_ = addPortTab("Forbidden Egress Ports");
     untagged_ = addPortTab("Untagged Ports");
 
-    memo_ = NewMessageMemo(this);
-
-    auto* content = new QVBoxLayout;
-    content->addWidget(list_, 1);
-    content->addLayout(editors);
-    content->addWidget(portTabs_);
-    content->addWidget(memo_);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(content, 1);
-    page->addLayout(buttons);
+    frame.content->addWidget(list_, 1);
+    frame.content->addLayout(editors);
+    frame.content->addWidget(portTabs_);
 
     connect(refresh, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
     connect(setBtn_, &QPushButton::clicked, this, Guarded([this] { SetBtnClick(); }));

@@ -57,7 +57,6 @@ private:
     bool nextFreeAfterTable_ = false;
 
     QxListView* list_ = nullptr;
-    QLabel* count_ = nullptr;
     QLineEdit* vlanId_ = nullptr;
     QLineEdit* name_ = nullptr;
     QComboBox* status_ = nullptr;
