@@ -11,7 +11,6 @@
 #include "catalogue/pages/vlan.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/vlan/page_widgets.h"
-#include "pages/binding_scopes.h"
 #include "pages/kit/excluded_objects.h"
 #include "pages/page_guard.h"
 

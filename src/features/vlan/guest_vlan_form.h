@@ -4,6 +4,8 @@
 // asks the switch to clear the guest VLAN. Each ends with a read; the status bar shows the
 // outcome.
 
+#include <functional>
+
 #include "pages/kit/feature_page.h"
 
 class QLineEdit;
