@@ -13,6 +13,14 @@ constexpr RuleInfo kRules[] = {
     {"vlan-membership",
      "a static VLAN's untagged ports lie within its egress ports, and no port is both egress and forbidden "
      "(else inconsistentValue)"},
+    {"vlan-current",
+     "the current VLAN table holds the active static VLANs with their lists; a VLAN leaving it counts in "
+     "dot1qVlanNumDeletes"},
+    {"vlan-pvid",
+     "a port's PVID names an existing static VLAN (else inconsistentValue); destroying a VLAN moves its ports' "
+     "PVID to VLAN 1"},
+    {"guest-vlan-delete", "Guest VLAN Delete State \"start\" clears the guest VLAN's name and ports and reads back "
+     "\"none\""},
     {"port-counter-clear", "Port Counter Clear Control \"start\" zeroes that port's counters and reads back \"other\""},
     {"link-settle", "a port whose ifAdminStatus goes from down to up keeps its link down for 3 simulated seconds"},
     {"stp-timers", "the bridge timers keep 2 x (Forward Delay - 100) >= Max Age >= 2 x (Hello Time + 100) "
@@ -54,6 +62,16 @@ void Behaviour::onSet(std::string_view rule, const Oid& prefix, SetRule check)
 void Behaviour::afterSet(std::string_view rule, const Oid& prefix, AfterSet action)
 {
     if (enabled(rule)) actions_.push_back({prefix, std::move(action)});
+}
+
+void Behaviour::afterLoad(std::string_view rule, AfterLoad action)
+{
+    if (enabled(rule)) loadActions_.push_back(std::move(action));
+}
+
+void Behaviour::loaded() const
+{
+    for (const AfterLoad& action : loadActions_) action();
 }
 
 std::pair<ErrorStatus, int> Behaviour::check(const std::vector<std::pair<Oid, Value>>& varbinds,

@@ -57,6 +57,8 @@ struct AppliedVarbind {
 // Returns the error status the set is refused with at this varbind, or NoError.
 using SetRule = std::function<ErrorStatus(const Oid& instance, const Value& value, const PendingValues& set)>;
 using AfterSet = std::function<void(const AppliedVarbind& varbind)>;
+// Rebuilds what the loaded values imply (rows kept in step with other rows).
+using AfterLoad = std::function<void()>;
 
 class Behaviour {
 public:
@@ -65,6 +67,7 @@ public:
     // For varbinds under `prefix`. Ignored when the rule is switched off.
     void onSet(std::string_view rule, const Oid& prefix, SetRule check);
     void afterSet(std::string_view rule, const Oid& prefix, AfterSet action);
+    void afterLoad(std::string_view rule, AfterLoad action);
     bool enabled(std::string_view rule) const { return !disabled_.count(std::string(rule)); }
 
     // The first refusal among the varbinds, in their order: {status, 1-based position}, or
@@ -72,6 +75,9 @@ public:
     std::pair<ErrorStatus, int> check(const std::vector<std::pair<Oid, Value>>& varbinds, const ObjectStore& store) const;
     // Runs the actions of a set that has been taken, in varbind order; true if any ran.
     bool applied(const std::vector<AppliedVarbind>& varbinds) const;
+    // Runs once a state file has been loaded: a file holds the values a set can write, not
+    // what the switch derives from them.
+    void loaded() const;
 
 private:
     template <typename F>
@@ -83,6 +89,7 @@ private:
     std::set<std::string> disabled_;
     std::vector<Entry<SetRule>> setRules_;
     std::vector<Entry<AfterSet>> actions_;
+    std::vector<AfterLoad> loadActions_;
 };
 
 // Registers every feature's rules (rules_*.cpp); called once the objects are declared.

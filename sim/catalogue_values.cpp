@@ -95,6 +95,7 @@ constexpr TextByLabel kTexts[] = {
     {"Key Change", ""},
     {"Public", ""},
     {"Mask", ""},
+    {"Guest VLAN Name", ""},  // none set until the user names one
     {"VLAN Name", "default"},
     {"Loop VLAN", ""},
     {"Certificate Key File", "c:/ssl/key.pem"},

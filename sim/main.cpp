@@ -70,6 +70,7 @@ int main(int argc, char** argv)
                              error->message.c_str());
             return 1;
         }
+        sim.behaviour().loaded();
     }
 
     RequestLog log;

@@ -5,6 +5,11 @@ namespace ksw::sim::oids {
 
 inline constexpr const char* kIfAdminStatus = "1.3.6.1.2.1.2.2.1.7";
 inline constexpr const char* kVlanStaticEntry = "1.3.6.1.2.1.17.7.1.4.3.1";
+inline constexpr const char* kVlanCurrentEntry = "1.3.6.1.2.1.17.7.1.4.2.1";
+inline constexpr const char* kVlanNumDeletes = "1.3.6.1.2.1.17.7.1.4.1";
+inline constexpr const char* kPortVlanEntry = "1.3.6.1.2.1.17.7.1.4.5.1";
+// Guest VLAN: name .1, ports .2, delete state .3 (none(1), start(2) clears the other two).
+inline constexpr const char* kGuestVlan = "1.3.6.1.4.1.58126.12.30.1";
 inline constexpr const char* kTpFdbEntry = "1.3.6.1.2.1.17.7.1.2.2.1";
 inline constexpr const char* kFrontPanelLeds = "1.3.6.1.4.1.58126.11.101.2.2.1.1.4";
 inline constexpr const char* kPortInfoEntry = "1.3.6.1.4.1.58126.11.101.2.2.3.1.1";

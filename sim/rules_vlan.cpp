@@ -1,5 +1,7 @@
-// Static VLANs as a switch keeps them consistent (RFC 4363): a port sent untagged must be one the
-// VLAN sends on, and a forbidden port cannot also be an egress port.
+// VLANs as a switch keeps them consistent (RFC 4363): a port sent untagged must be one the VLAN
+// sends on, and a forbidden port cannot also be an egress port; the current VLAN table holds
+// the static VLANs in use; a port's PVID names a VLAN that exists. And the guest VLAN's delete
+// action, which clears it and reads back idle.
 
 #include "behaviour.h"
 #include "mib_oids.h"
@@ -13,6 +15,12 @@ constexpr uint32_t kEgress = 2;
 constexpr uint32_t kForbidden = 3;
 constexpr uint32_t kUntagged = 4;
 constexpr uint32_t kRowStatus = 5;
+constexpr uint32_t kPvid = 1;
+constexpr uint32_t kDefaultVlan = 1;
+constexpr uint32_t kCurrentTimeMark = 0;  // every current row is listed at time mark 0
+constexpr uint32_t kCreationTime = 7;
+constexpr int64_t kGuestDeleteIdle = 1;   // none
+constexpr int64_t kGuestDeleteStart = 2;  // start
 
 // Octets of `a` that are set where `b` is clear; port lists of different lengths compare as if
 // the shorter one went on with zeros.
@@ -32,9 +40,12 @@ bool anyShared(const std::string& a, const std::string& b)
     return false;
 }
 
-}  // namespace
+Oid staticCell(uint32_t column, uint32_t vlan)
+{
+    return concat(oidOf(oids::kVlanStaticEntry), {column, vlan});
+}
 
-void declareVlanRules(SwitchSim& sim)
+void declareMembership(SwitchSim& sim)
 {
     const Oid entry = oidOf(oids::kVlanStaticEntry);
     sim.behaviour().onSet("vlan-membership", entry, [entry](const Oid& instance, const Value&, const PendingValues& set) {
@@ -52,6 +63,89 @@ void declareVlanRules(SwitchSim& sim)
         const bool consistent = !anyOutside(ports(kUntagged), egress) && !anyShared(egress, ports(kForbidden));
         return consistent ? ErrorStatus::NoError : ErrorStatus::InconsistentValue;
     });
+}
+
+// A VLAN is current while its static row is active: rows come with their creation time, and
+// every row that goes counts as a delete.
+void syncCurrentVlans(SwitchSim& sim)
+{
+    ObjectStore& store = sim.store();
+    TableDef* staticTable = store.table(oidOf(oids::kVlanStaticEntry));
+    TableDef* current = store.table(oidOf(oids::kVlanCurrentEntry));
+    if (!staticTable || !current) return;
+    std::set<Oid> active;
+    for (const Oid& row : staticTable->rows) {
+        const auto status = store.read(staticCell(kRowStatus, row.at(0)));
+        if (status && status->integer == rowstatus::Active) active.insert({kCurrentTimeMark, row.at(0)});
+    }
+    int deleted = 0;
+    for (const Oid& row : std::set<Oid>(current->rows))
+        if (!active.count(row)) {
+            store.removeRow(*current, row);
+            ++deleted;
+        }
+    for (const Oid& row : active)
+        if (!current->rows.count(row))
+            store.addRow(*current, row, {{kCreationTime, Value::TimeTicks(sim.nowMs() / 10)}});
+    if (deleted == 0) return;
+    const Oid counter = concat(oidOf(oids::kVlanNumDeletes), {0});
+    const uint64_t before = store.read(counter).value_or(Value::Counter32(0)).number;
+    store.store(counter, Value::Counter32(before + static_cast<uint64_t>(deleted)));
+}
+
+void declareCurrentVlans(SwitchSim& sim)
+{
+    SwitchSim* s = &sim;
+    sim.behaviour().afterSet("vlan-current", oidOf(oids::kVlanStaticEntry),
+                             [s](const AppliedVarbind&) { syncCurrentVlans(*s); });
+    sim.behaviour().afterLoad("vlan-current", [s] { syncCurrentVlans(*s); });
+}
+
+void declarePvidRule(SwitchSim& sim)
+{
+    SwitchSim* s = &sim;
+    const Oid pvid = concat(oidOf(oids::kPortVlanEntry), {kPvid});
+    sim.behaviour().onSet("vlan-pvid", pvid, [](const Oid&, const Value& value, const PendingValues& set) {
+        const auto status = set.after(staticCell(kRowStatus, static_cast<uint32_t>(value.number)));
+        const bool exists = status && status->integer != rowstatus::Destroy;
+        return exists ? ErrorStatus::NoError : ErrorStatus::InconsistentValue;
+    });
+    // The ports of a VLAN that goes fall back to the default VLAN, which cannot go.
+    sim.behaviour().afterSet("vlan-pvid", concat(oidOf(oids::kVlanStaticEntry), {kRowStatus}),
+                             [s, pvid](const AppliedVarbind& vb) {
+                                 if (vb.value.integer != rowstatus::Destroy || vb.instance.empty()) return;
+                                 const uint64_t vlan = vb.instance.back();
+                                 TableDef* ports = s->store().table(oidOf(oids::kPortVlanEntry));
+                                 if (!ports) return;
+                                 for (const Oid& port : ports->rows) {
+                                     const Oid cell = concat(pvid, port);
+                                     const auto current = s->store().read(cell);
+                                     if (current && current->number == vlan)
+                                         s->store().store(cell, Value::Gauge32(kDefaultVlan));
+                                 }
+                             });
+}
+
+void declareGuestVlanDelete(SwitchSim& sim)
+{
+    SwitchSim* s = &sim;
+    const Oid guest = oidOf(oids::kGuestVlan);
+    sim.behaviour().afterSet("guest-vlan-delete", concat(guest, {3}), [s, guest](const AppliedVarbind& vb) {
+        if (vb.value.integer != kGuestDeleteStart) return;
+        s->store().store(concat(guest, {1, 0}), Value::Octets(""));
+        s->store().store(concat(guest, {2, 0}), Value::Octets(std::string(4, '\0')));
+        s->store().store(vb.instance, Value::Integer(kGuestDeleteIdle));
+    });
+}
+
+}  // namespace
+
+void declareVlanRules(SwitchSim& sim)
+{
+    declareMembership(sim);
+    declareCurrentVlans(sim);
+    declarePvidRule(sim);
+    declareGuestVlanDelete(sim);
 }
 
 }  // namespace ksw::sim

@@ -4,6 +4,7 @@
 
 #include "catalogue/pages/stp.h"
 #include "catalogue/pages/monitor.h"
+#include "catalogue/pages/vlan.h"
 
 namespace ksw::catalogue {
 
@@ -28,6 +29,21 @@ std::span<const PageTable> HandBuiltPageTables()
         {"TMacStatisticTableForm", {.table = kMacStatisticTable, .kind = VarListKind::Table, .indexCount = 2}},
         {"TProbeBasicInformationForm", {.table = kProbeBasicInformation, .kind = VarListKind::ScalarGroup}},
         {"TEquipmentBasicInfoForm", {.table = kEquipmentBasicInfo, .kind = VarListKind::ScalarGroup}},
+        // VLAN
+        {"TPBridgeConfigForm", {.table = kDeviceCapabilities}},
+        {"TPBridgeConfigForm", {.table = kTrafficClassesEnabled}},
+        {"TGARPForm", {.table = kGarpPortTable, .kind = VarListKind::Table, .indexCount = 1}},
+        {"TPortCapabilities8021dForm", {.table = kPortCapabilitiesTable, .kind = VarListKind::Table, .indexCount = 1}},
+        {"TVLanGeneralInfoForm", {.table = kVlanGeneralInfo}},
+        {"TVLanPortInfomationForm", {.table = kPortVlanTable, .kind = VarListKind::Table, .indexCount = 1}},
+        {"TVlanStaticForm", {.table = kVlanStaticTable, .kind = VarListKind::TableU, .indexCount = 1,
+                             .add = {kStaticStatus, "CreateAndGo"}, .remove = {kStaticStatus, "Destroy"}}},
+        {"TVlanStaticForm", {.table = kNextFreeLocalVlanIndex}},
+        {"TVLanCurrentTableForm", {.table = kVlanCurrentTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        {"TVLanCurrentTableForm", {.table = kVlanNumDeletes}},
+        // Security management
+        {"TGuestVlanForm", {.table = kGuestVlan}},
+        {"TGuestVlanForm", {.table = kGuestVlanDelete}},
     };
     return tables;
 }

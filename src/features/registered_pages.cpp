@@ -11,6 +11,14 @@
 #include "features/monitor/equipment_basic_info_form.h"
 #include "features/monitor/mac_statistic_table_form.h"
 #include "features/monitor/probe_basic_information_form.h"
+#include "features/vlan/garp_form.h"
+#include "features/vlan/guest_vlan_form.h"
+#include "features/vlan/pbridge_config_form.h"
+#include "features/vlan/port_capabilities_form.h"
+#include "features/vlan/vlan_current_table_form.h"
+#include "features/vlan/vlan_general_info_form.h"
+#include "features/vlan/vlan_port_information_form.h"
+#include "features/vlan/vlan_static_form.h"
 
 namespace {
 
@@ -29,6 +37,16 @@ const std::vector<RegisteredPage>& Pages()
         {"TProbeBasicInformationForm", &MakePage<TProbeBasicInformationForm>},
         {"TDiagnosticsInformationForm", &MakePage<TDiagnosticsInformationForm>},
         {"TMacStatisticTableForm", &MakePage<TMacStatisticTableForm>},
+        // VLAN
+        {"TPBridgeConfigForm", &MakePage<TPBridgeConfigForm>},
+        {"TGARPForm", &MakePage<TGARPForm>},
+        {"TPortCapabilities8021dForm", &MakePage<TPortCapabilities8021dForm>},
+        {"TVLanGeneralInfoForm", &MakePage<TVLanGeneralInfoForm>},
+        {"TVLanPortInfomationForm", &MakePage<TVLanPortInfomationForm>},
+        {"TVlanStaticForm", &MakePage<TVlanStaticForm>},
+        {"TVLanCurrentTableForm", &MakePage<TVLanCurrentTableForm>},
+        // Security management
+        {"TGuestVlanForm", &MakePage<TGuestVlanForm>},
     };
     return pages;
 }

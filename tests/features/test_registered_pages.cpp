@@ -36,6 +36,16 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TProbeBasicInformationForm", "StatusBar1"},
     {"TDiagnosticsInformationForm", "Memo1"},
     {"TMacStatisticTableForm", "Memo1"},
+    // VLAN
+    {"TPBridgeConfigForm", "Memo1"},
+    {"TGARPForm", "Memo1"},
+    {"TPortCapabilities8021dForm", "Memo1"},
+    {"TVLanGeneralInfoForm", "Memo1"},
+    {"TVLanPortInfomationForm", "Memo1"},
+    {"TVlanStaticForm", "Memo1"},
+    {"TVLanCurrentTableForm", "Memo1"},
+    // Security management
+    {"TGuestVlanForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)

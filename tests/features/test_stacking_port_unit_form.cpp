@@ -69,6 +69,7 @@ private slots:
     void layout_data();
     void layout();
     void clearDisableEnable();
+    void unitOnePanelFillsItsPlace();
     void boundToEgressPorts_data();
     void boundToEgressPorts();
 
@@ -162,6 +163,24 @@ void TestStackingPortUnitForm::clearDisableEnable()
     QCOMPARE(Ticked(panel), QList<int>{});
     panel.EnableAll();
     for (QCheckBox* box : panel.CheckBoxes()) QVERIFY(box->isEnabled());
+}
+
+// The pages' shortcut: one panel filling the tab or box it is given, unit 1 as the KSW-7116.
+void TestStackingPortUnitForm::unitOnePanelFillsItsPlace()
+{
+    QWidget page;
+    auto* place = new QWidget(&page);
+    TStackingPortUitForm* panel = AddUnitOnePanel(place, 16);
+    page.resize(600, 200);
+    place->resize(500, 150);
+    page.show();
+    QCOMPARE(panel->parentWidget(), place);
+    QCOMPARE(panel->size(), place->size());
+    QCOMPARE(panel->Sheets().size(), 1);
+    QCOMPARE(panel->CheckBoxes().size(), kUnitPortBoxes);
+    QCOMPARE(panel->UnitPageControl()->tabText(0), QStringLiteral("Unit1 KSW-7116"));
+    QCOMPARE(Shown(*panel), Range(0, 15));
+    QCOMPARE(BoxesInFirstRow(*panel), 16);
 }
 
 // VLAN 1 has every port as egress port; the agent's list is cut to 0 or 2 octets by a fault, or

@@ -77,6 +77,7 @@ private slots:
     void focusedFieldChecked();
     void dataCompleteAndStop_data();
     void dataCompleteAndStop();
+    void dataCompleteStartRead();
     void featurePageReadsOnceAndClosesIdle();
     void featurePageOwnsBindingsOfItsOwnClass();
 
@@ -301,6 +302,31 @@ void TestPageKit::dataCompleteAndStop()
     QVERIFY2(table->RowCount < 16, qPrintable(QString::number(table->RowCount)));
     QVERIFY(complete.ReadyToWrite(&page, {table}));
     QCOMPARE(boxes.size(), 1);
+}
+
+// A read clears the flag until it has ended, also after a Stop; one that cannot even start
+// says why and leaves the page ready, as no completion will come to set the flag.
+void TestPageKit::dataCompleteStartRead()
+{
+    QWidget page;
+    auto* memo = new QPlainTextEdit(&page);
+    Binding name(&page, kNamePlace, memo);
+    DataCompleteFlag complete;
+    complete.Track(name.binding);
+    name.binding->Request().Enabled = false;
+
+    complete.StartRead(name.binding);
+    QVERIFY(!complete.Complete());
+    QTRY_VERIFY_WITH_TIMEOUT(complete.Complete(), 5000);
+    QVERIFY2(LastLine(memo).startsWith(QStringLiteral("Get: Ok!")), qPrintable(memo->toPlainText()));
+
+    name.binding->Vars().Kind = 9;  // no such kind: refused before anything is sent
+    const int mark = sim_.LogMark();
+    complete.StartRead(name.binding);
+    QVERIFY(complete.Complete());
+    QVERIFY2(LastLine(memo).startsWith(QStringLiteral("Get: ")) && !LastLine(memo).contains(QStringLiteral("Ok!")),
+             qPrintable(memo->toPlainText()));
+    QCOMPARE(sim_.LogLines(mark), QStringList{});
 }
 
 namespace {

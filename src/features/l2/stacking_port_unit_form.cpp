@@ -105,3 +105,15 @@ QString StackingPortBitList(int count)
     for (int k = 0; k < count; ++k) bits << QString::number(k);
     return bits.join(QLatin1Char(','));
 }
+
+TStackingPortUitForm* AddUnitOnePanel(QWidget* place, int columns)
+{
+    auto* panel = new TStackingPortUitForm(place);
+    auto* layout = new QVBoxLayout(place);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    const QString model = QStringLiteral("KSW-7116");
+    panel->AddUnitSheet(QStringLiteral("Unit1"), 1, kUnitPortBoxes, columns);
+    panel->ShowUnit(QStringLiteral("1"), model, PortCountOfModel(model), columns);
+    return panel;
+}

@@ -53,3 +53,11 @@ private:
 
 // "0,1,...,count-1": the bit list that binds box k to bit k.
 QString StackingPortBitList(int count);
+
+// The boxes of a unit's sheet as the pages add it.
+inline constexpr int kUnitPortBoxes = 32;
+
+// What most port-list pages do: a panel filling `place` (its only child in a margin-free
+// layout) with unit 1's sheet of kUnitPortBoxes boxes in `columns` columns, shown as the
+// KSW-7116. Bind it with CheckBoxes().mid(0, kUnitPortBoxes) and StackingPortBitList(kUnitPortBoxes).
+TStackingPortUitForm* AddUnitOnePanel(QWidget* place, int columns);
