@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     settings.clockRate = options.clockRate;
     settings.clockStartMs = options.clockStartSeconds * 1000;
     settings.disabledRules = options.disabledRules;
+    if (options.unreachableNets) settings.unreachableNets = *options.unreachableNets;
     SwitchSim sim(settings);
 
     if (!options.stateFile.empty()) {

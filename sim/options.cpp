@@ -39,6 +39,9 @@ KSW-7100-16 management module reads and writes.
   --seed N                 seed of everything simulated (default 1): the same seed gives the
                            same ports, addresses and faults
   --fdb-entries N          learned MAC addresses in dot1qTpFdbTable, 0-100000 (default 50)
+  --unreachable ADDR[/BITS]
+                           ping and traceroute targets in this IPv4 network never answer
+                           (repeatable; default 192.0.2.0/24); every other IPv4 target answers
 
 Faults (all off by default, deterministic under --seed):
   --drop PERCENT           drop this share of requests (0-100), drawn per request in order
@@ -103,6 +106,24 @@ std::string upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+// "10.1.0.0/16" or "10.1.2.3" (a /32): the address as a number and the prefix length.
+std::optional<std::pair<uint32_t, int>> parseNet(const std::string& text)
+{
+    const size_t slash = text.find('/');
+    int bits = 32;
+    if (slash != std::string::npos && (!numberOf(text.substr(slash + 1), bits) || bits < 0 || bits > 32))
+        return std::nullopt;
+    const std::vector<std::string> parts = split(text.substr(0, slash), '.');
+    if (parts.size() != 4) return std::nullopt;
+    uint32_t address = 0;
+    for (const std::string& part : parts) {
+        int octet = 0;
+        if (part.empty() || part.size() > 3 || !numberOf(part, octet) || octet > 255) return std::nullopt;
+        address = address << 8 | static_cast<uint32_t>(octet);
+    }
+    return std::pair{address, bits};
 }
 
 std::optional<UserAccount> parseUser(const std::string& text, std::string& error)
@@ -231,7 +252,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         }
         static const std::set<std::string> known = {
             "--listen", "--model", "--read-community", "--write-community", "--user", "--state", "--log",
-            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--fault", "--clock-rate", "--clock-start", "--rule"};
+            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--fault", "--clock-rate", "--clock-start", "--rule",
+            "--unreachable"};
         if (!known.count(name)) return fail("unknown option " + args[i]);
         std::string value;
         if (inlineValue) {
@@ -295,6 +317,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             if (state == "off") options.disabledRules.insert(rule);
             else if (state == "on") options.disabledRules.erase(rule);
             else return fail("--rule " + value + ": NAME=off or NAME=on expected");
+        } else if (name == "--unreachable") {
+            const auto net = parseNet(value);
+            if (!net) return fail("--unreachable " + value + ": an IPv4 address with an optional /0 to /32 expected");
+            if (!options.unreachableNets) options.unreachableNets.emplace();
+            options.unreachableNets->push_back(*net);
         } else if (name == "--clock-start") {
             if (!numberOf(value, options.clockStartSeconds) || options.clockStartSeconds > 100000000000ULL)
                 return fail("--clock-start " + value + ": seconds expected");

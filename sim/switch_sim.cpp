@@ -47,8 +47,10 @@ void SwitchSim::tick()
         // The traffic up to the timer is counted as things were before it.
         ports_.advance(next->dueMs);
         const std::function<void()> action = std::move(next->action);
+        runningTimerDueMs_ = next->dueMs;
         timers_.erase(next);
         action();
+        runningTimerDueMs_.reset();
     }
     ports_.advance(now);
 }
