@@ -15,6 +15,13 @@ constexpr RuleInfo kRules[] = {
      "(else inconsistentValue)"},
     {"port-counter-clear", "Port Counter Clear Control \"start\" zeroes that port's counters and reads back \"other\""},
     {"link-settle", "a port whose ifAdminStatus goes from down to up keeps its link down for 3 simulated seconds"},
+    {"ping-test", "a ping control row's result row follows it; admin status enabled runs the test on the clock"},
+    {"traceroute-test",
+     "a traceroute control row's result and hop rows follow it; admin status enabled runs the test on the clock"},
+    {"config-activate",
+     "a configuration action is carried out and reads back none; \"active\" silences the switch for 4 simulated "
+     "seconds, then the configuration is in use"},
+    {"relay-servers", "at most four DHCP/BOOTP relay servers per interface (a fifth: inconsistentValue)"},
 };
 
 }  // namespace
@@ -76,6 +83,9 @@ void declareBehaviour(SwitchSim& sim)
 {
     declareVlanRules(sim);
     declarePortRules(sim);
+    declareDismanRules(sim);
+    declareConfigRules(sim);
+    declareRelayRules(sim);
 }
 
 }  // namespace ksw::sim

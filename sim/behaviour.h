@@ -89,5 +89,8 @@ private:
 void declareBehaviour(SwitchSim& sim);
 void declareVlanRules(SwitchSim& sim);
 void declarePortRules(SwitchSim& sim);
+void declareDismanRules(SwitchSim& sim);
+void declareConfigRules(SwitchSim& sim);
+void declareRelayRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

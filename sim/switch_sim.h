@@ -98,6 +98,8 @@ void declareBridge(SwitchSim& sim);
 void declarePortAccessEntity(SwitchSim& sim);
 void declareEnterprise(SwitchSim& sim);
 void declareSnmpEngine(SwitchSim& sim);
+void declareDisman(SwitchSim& sim);
+void declareServices(SwitchSim& sim);
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 
