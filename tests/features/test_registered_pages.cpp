@@ -26,6 +26,11 @@ struct SmokeRow {
 
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
+    {"TPingctrlTableForm", "Memo1"},
+    {"TTraceRouteControlForm", "Memo1"},
+    {"TMultipleConfigControlForm", "Memo1"},
+    {"TBOOTCtrlTableForm", "Memo1"},
+    {"TIpv6StaticRouteForm", "Memo1"},
 };
 
 QString TextOf(const QWidget* area)
