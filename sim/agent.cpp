@@ -250,6 +250,11 @@ int Agent::Impl::onPacket(int op, netsnmp_session* s, int reqid, netsnmp_pdu* pd
     }
     if (log.isOpen()) log.write("recv " + pduText(pdu));
     // The library frees the request once this returns; a dropped one is simply not answered.
+    // A switch busy loading a configuration answers nothing (behaviour, not a fault).
+    if (sim.silent()) {
+        if (log.isOpen()) log.write("drop reqid=" + std::to_string(pdu->reqid) + " busy");
+        return 1;
+    }
     if (faults.dropNext()) {
         if (log.isOpen()) log.write("drop reqid=" + std::to_string(pdu->reqid));
         return 1;

@@ -34,6 +34,13 @@ constexpr RuleInfo kRules[] = {
     {"probe-reset",
      "probeResetControl warmBoot or coldBoot zeroes every counter (ports, EtherLike-MIB, 802.1X hosts) and reads back "
      "\"running\""},
+    {"ping-test", "a ping control row's result row follows it; admin status enabled runs the test on the clock"},
+    {"traceroute-test",
+     "a traceroute control row's result and hop rows follow it; admin status enabled runs the test on the clock"},
+    {"config-activate",
+     "a configuration action is carried out and reads back none; \"active\" silences the switch for 4 simulated "
+     "seconds, then the configuration is in use"},
+    {"relay-servers", "at most four DHCP/BOOTP relay servers per interface (a fifth: inconsistentValue)"},
 };
 
 }  // namespace
@@ -107,6 +114,9 @@ void declareBehaviour(SwitchSim& sim)
     declarePortRules(sim);
     declareStpRules(sim);
     declareMonitorRules(sim);
+    declareDismanRules(sim);
+    declareConfigRules(sim);
+    declareRelayRules(sim);
 }
 
 }  // namespace ksw::sim

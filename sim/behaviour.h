@@ -98,5 +98,8 @@ void declareVlanRules(SwitchSim& sim);
 void declarePortRules(SwitchSim& sim);
 void declareStpRules(SwitchSim& sim);
 void declareMonitorRules(SwitchSim& sim);
+void declareDismanRules(SwitchSim& sim);
+void declareConfigRules(SwitchSim& sim);
+void declareRelayRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

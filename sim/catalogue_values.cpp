@@ -211,18 +211,6 @@ std::string uptimeText(uint64_t ms)
     return text;
 }
 
-// The boot date plus the simulated time since power-on.
-std::string clockText(uint64_t ms)
-{
-    const uint64_t s = ms / 1000 + 8 * 3600;  // booted at 08:00:00
-    const uint64_t day = 1 + s / 86400;       // June has 30 days; later days keep counting
-    char text[48];
-    std::snprintf(text, sizeof text, "2025-06-%02llu %02llu:%02llu:%02llu", static_cast<unsigned long long>(day),
-                  static_cast<unsigned long long>(s / 3600 % 24), static_cast<unsigned long long>(s / 60 % 60),
-                  static_cast<unsigned long long>(s % 60));
-    return text;
-}
-
 InitialValue displayText(std::string_view label, const Syntax& syntax, bool readOnly, const SwitchSim& sim)
 {
     for (const TextByLabel& t : kTexts) {
@@ -298,6 +286,30 @@ std::optional<Value> optionValue(const QxSNMPVarDesc& desc)
 }
 
 }  // namespace
+
+std::string clockText(uint64_t ms)
+{
+    const uint64_t s = ms / 1000 + 8 * 3600;  // booted at 08:00:00
+    const uint64_t day = 1 + s / 86400;       // June has 30 days; later days keep counting
+    char text[48];
+    std::snprintf(text, sizeof text, "2025-06-%02llu %02llu:%02llu:%02llu", static_cast<unsigned long long>(day),
+                  static_cast<unsigned long long>(s / 3600 % 24), static_cast<unsigned long long>(s / 60 % 60),
+                  static_cast<unsigned long long>(s % 60));
+    return text;
+}
+
+std::string clockDateAndTime(uint64_t ms)
+{
+    const uint64_t s = ms / 1000 + 8 * 3600;
+    const uint64_t day = 1 + s / 86400;
+    std::string octets(kBootDateAndTime, kBootDateAndTime + sizeof kBootDateAndTime);
+    octets[3] = static_cast<char>(std::min<uint64_t>(day, 30));  // a valid date: June ends on the 30th
+    octets[4] = static_cast<char>(s / 3600 % 24);
+    octets[5] = static_cast<char>(s / 60 % 60);
+    octets[6] = static_cast<char>(s % 60);
+    octets[7] = static_cast<char>(ms % 1000 / 100);
+    return octets;
+}
 
 bool isRowStatusOptionList(const QxSNMPVarDesc& desc)
 {

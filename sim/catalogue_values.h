@@ -37,6 +37,11 @@ Value indexValueAs(const Value& decoded, const Syntax& syntax);
 // from row to row, as they would on a switch. Other values are returned as they are.
 Value valueForRow(const Value& value, const Syntax& syntax, int row);
 
+// The switch's wall clock: the boot date (2025-06-01 08:00:00) plus the simulated time since
+// power-on, as text ("2025-06-01 08:00:05") and as an 11-octet DateAndTime.
+std::string clockText(uint64_t ms);
+std::string clockDateAndTime(uint64_t ms);
+
 // The RowStatus textual convention recognised in an option list (createAndGo and destroy).
 bool isRowStatusOptionList(const QxSNMPVarDesc& desc);
 

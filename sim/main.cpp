@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     settings.clockStartMs = options.clockStartSeconds * 1000;
     settings.disabledRules = options.disabledRules;
     settings.counterPresets = options.counterPresets;
+    if (options.unreachableNets) settings.unreachableNets = *options.unreachableNets;
     SwitchSim sim(settings);
 
     if (!options.stateFile.empty()) {

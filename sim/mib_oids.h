@@ -1,6 +1,8 @@
 #pragma once
 // OIDs the simulator's behaviour depends on (the rest live only in the catalogue tables).
 
+#include <cstdint>
+
 namespace ksw::sim::oids {
 
 inline constexpr const char* kIfAdminStatus = "1.3.6.1.2.1.2.2.1.7";
@@ -75,5 +77,54 @@ inline constexpr const char* kDot1xHostDiagEntry = "1.3.6.1.4.1.58126.12.3.6.3.1
 
 // RMON2-MIB probeResetControl: running(1) at rest; warmBoot(2) and coldBoot(3) restart the probe.
 inline constexpr const char* kProbeResetControl = "1.3.6.1.2.1.16.19.5";
+// DISMAN-PING-MIB and DISMAN-TRACEROUTE-MIB: control rows are tests, the result and hop rows
+// follow them (rules_disman.cpp). Indexed by owner and test name.
+inline constexpr const char* kPingCtlEntry = "1.3.6.1.2.1.80.1.2.1";
+inline constexpr const char* kPingResultsEntry = "1.3.6.1.2.1.80.1.3.1";
+inline constexpr const char* kTraceRouteCtlEntry = "1.3.6.1.2.1.81.1.2.1";
+inline constexpr const char* kTraceRouteResultsEntry = "1.3.6.1.2.1.81.1.3.1";
+inline constexpr const char* kTraceRouteHopsEntry = "1.3.6.1.2.1.81.1.5.1";
+
+namespace ping {
+// pingCtlEntry columns.
+inline constexpr unsigned kTargetAddressType = 3, kTargetAddress = 4, kTimeOut = 6, kProbeCount = 7,
+                          kAdminStatus = 8, kDescr = 17, kRowStatus = 23;
+// pingResultsEntry columns.
+inline constexpr unsigned kOperStatus = 1, kResultAddressType = 2, kResultAddress = 3, kMinRtt = 4, kMaxRtt = 5,
+                          kAverageRtt = 6, kProbeResponses = 7, kSentProbes = 8, kRttSumOfSquares = 9,
+                          kLastGoodProbe = 10;
+}  // namespace ping
+
+namespace traceroute {
+// traceRouteCtlEntry columns.
+inline constexpr unsigned kTargetAddressType = 3, kTargetAddress = 4, kTimeOut = 7, kProbesPerHop = 8, kPort = 9,
+                          kMaxTtl = 10, kAdminStatus = 21, kDescr = 22, kRowStatus = 27;
+// traceRouteResultsEntry columns.
+inline constexpr unsigned kOperStatus = 1, kCurHopCount = 2, kCurProbeCount = 3, kResultAddressType = 4,
+                          kResultAddress = 5, kTestAttempts = 6, kTestSuccesses = 7, kLastGoodPath = 8;
+// traceRouteHopsEntry columns (1, the hop index, is not accessible).
+inline constexpr unsigned kHopAddressType = 2, kHopAddress = 3, kHopMinRtt = 4, kHopMaxRtt = 5, kHopAverageRtt = 6,
+                          kHopRttSumOfSquares = 7, kHopSentProbes = 8, kHopProbeResponses = 9, kHopLastGoodProbe = 10;
+}  // namespace traceroute
+
+// Values both MIBs share.
+inline constexpr int64_t kAdminEnabled = 1, kAdminDisabled = 2;  // ...CtlAdminStatus
+inline constexpr int64_t kOperEnabled = 1, kOperDisabled = 2;    // ...ResultsOperStatus
+inline constexpr int64_t kAddressUnknown = 0, kAddressDns = 16;  // InetAddressType
+
+// Stored configurations: the information table (by ID), the control table whose action
+// activates, applies or deletes one, and the IDs in use and at boot.
+inline constexpr const char* kConfigInfoEntry = "1.3.6.1.4.1.58126.12.1.2.8.1.1";
+inline constexpr const char* kConfigCurrentUsed = "1.3.6.1.4.1.58126.12.1.2.8.2.0";
+inline constexpr const char* kConfigBootUp = "1.3.6.1.4.1.58126.12.1.2.8.3.0";
+inline constexpr const char* kConfigCtrlAction = "1.3.6.1.4.1.58126.12.1.2.8.4.1.2";
+
+// DHCP/BOOTP relay servers, by interface name and server address; the state column adds
+// (valid) and removes (invalid) them.
+inline constexpr const char* kRelayCtrlEntry = "1.3.6.1.4.1.58126.11.101.2.2.8.7.1";
+inline constexpr unsigned kRelayCtrlState = 3;
+
+// IPv6 static routes, by destination, prefix length, interface name and next hop.
+inline constexpr const char* kIpv6StaticRouteEntry = "1.3.6.1.4.1.58126.12.26.3.1.1";
 
 }  // namespace ksw::sim::oids

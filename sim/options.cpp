@@ -43,6 +43,9 @@ KSW-7100-16 management module reads and writes.
                            dot3OutPauseFrames, dot3ControlInUnknownOpcodes: an instance, a
                            column or a table) start from N (0-4294967295) instead of 0, to see
                            a 32-bit counter wrap (repeatable; the longest prefix wins)
+  --unreachable ADDR[/BITS]
+                           ping and traceroute targets in this IPv4 network never answer
+                           (repeatable; default 192.0.2.0/24); every other IPv4 target answers
 
 Faults (all off by default, deterministic under --seed):
   --drop PERCENT           drop this share of requests (0-100), drawn per request in order
@@ -110,6 +113,24 @@ std::string upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+// "10.1.0.0/16" or "10.1.2.3" (a /32): the address as a number and the prefix length.
+std::optional<std::pair<uint32_t, int>> parseNet(const std::string& text)
+{
+    const size_t slash = text.find('/');
+    int bits = 32;
+    if (slash != std::string::npos && (!numberOf(text.substr(slash + 1), bits) || bits < 0 || bits > 32))
+        return std::nullopt;
+    const std::vector<std::string> parts = split(text.substr(0, slash), '.');
+    if (parts.size() != 4) return std::nullopt;
+    uint32_t address = 0;
+    for (const std::string& part : parts) {
+        int octet = 0;
+        if (part.empty() || part.size() > 3 || !numberOf(part, octet) || octet > 255) return std::nullopt;
+        address = address << 8 | static_cast<uint32_t>(octet);
+    }
+    return std::pair{address, bits};
 }
 
 std::optional<UserAccount> parseUser(const std::string& text, std::string& error)
@@ -239,7 +260,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         static const std::set<std::string> known = {
             "--listen", "--model", "--read-community", "--write-community", "--user", "--state", "--log",
             "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--bulk", "--fault", "--clock-rate", "--clock-start", "--rule",
-            "--counter-preset"};
+            "--counter-preset", "--unreachable"};
         if (!known.count(name)) return fail("unknown option " + args[i]);
         std::string value;
         if (inlineValue) {
@@ -311,6 +332,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             auto preset = parseCounterPreset(value, &why);
             if (!preset) return fail("--counter-preset " + why);
             options.counterPresets.push_back(*preset);
+        } else if (name == "--unreachable") {
+            const auto net = parseNet(value);
+            if (!net) return fail("--unreachable " + value + ": an IPv4 address with an optional /0 to /32 expected");
+            if (!options.unreachableNets) options.unreachableNets.emplace();
+            options.unreachableNets->push_back(*net);
         } else if (name == "--clock-start") {
             if (!numberOf(value, options.clockStartSeconds) || options.clockStartSeconds > 100000000000ULL)
                 return fail("--clock-start " + value + ": seconds expected");

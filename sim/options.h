@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "counter_preset.h"
@@ -38,6 +39,9 @@ struct SimOptions {
     uint64_t clockStartSeconds = 0;
     std::set<std::string> disabledRules;  // --rule NAME=off
     std::vector<CounterPreset> counterPresets;
+    // --unreachable ADDR[/BITS]: ping and traceroute targets that never answer (address, prefix
+    // length); unset keeps the switch's default.
+    std::optional<std::vector<std::pair<uint32_t, int>>> unreachableNets;
 
     // "udp:127.0.0.1:1161" or "udp6:[::1]:1161", the form net-snmp listens on.
     std::string listenAddress() const;

@@ -21,6 +21,8 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareSpanningTree(*this);
     declareSnmpEngine(*this);
     declareMonitoring(*this);
+    declareDisman(*this);
+    declareServices(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);
     ports_.setModeSource([this](int port, int medium) { return portMode(port, medium); });
@@ -49,8 +51,10 @@ void SwitchSim::tick()
         // The traffic up to the timer is counted as things were before it.
         ports_.advance(next->dueMs);
         const std::function<void()> action = std::move(next->action);
+        runningTimerDueMs_ = next->dueMs;
         timers_.erase(next);
         action();
+        runningTimerDueMs_.reset();
     }
     ports_.advance(now);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The simulated switch: its model, clock, ports and the object store holding its MIB.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "behaviour.h"
@@ -24,6 +27,9 @@ struct SimSettings {
     uint64_t clockStartMs = 0;
     std::set<std::string> disabledRules;  // names from knownRules()
     std::vector<CounterPreset> counterPresets;
+    // Ping and traceroute targets that never answer (--unreachable), as address and prefix
+    // length; every other IPv4 target answers.
+    std::vector<std::pair<uint32_t, int>> unreachableNets = {{0xc0000200u, 24}};  // 192.0.2.0/24
 };
 
 class SwitchSim {
@@ -40,12 +46,19 @@ public:
     PortSim& ports() { return ports_; }
     const Behaviour& behaviour() const { return behaviour_; }
     Behaviour& behaviour() { return behaviour_; }
-    uint64_t nowMs() const { return clock_.nowMs(); }
+    // The simulated time; while a timer runs, the time it was due at, so that a timer which sets
+    // the next one keeps in step however late the request that runs them arrives.
+    uint64_t nowMs() const { return runningTimerDueMs_ ? *runningTimerDueMs_ : clock_.nowMs(); }
 
     // Runs `action` once the simulated clock reaches dueMs, before the request that sees that
     // time; a timer of the same key is replaced. Timers due together run in the order set.
     void at(uint64_t dueMs, std::string key, std::function<void()> action);
     void cancel(const std::string& key);
+
+    // A switch busy with a long operation (loading a configuration) answers nothing until the
+    // simulated clock reaches untilMs; requests meanwhile are dropped.
+    void silenceUntil(uint64_t untilMs) { silentUntilMs_ = std::max(silentUntilMs_, untilMs); }
+    bool silent() const { return nowMs() < silentUntilMs_; }
 
     // Runs the timers that are due and brings the traffic counters up to the present; called
     // before every request.
@@ -76,6 +89,8 @@ private:
     Behaviour behaviour_;
     std::vector<Timer> timers_;
     uint64_t timersSet_ = 0;
+    uint64_t silentUntilMs_ = 0;
+    std::optional<uint64_t> runningTimerDueMs_;
 };
 
 // The object catalogue, one function per MIB group (mib_*.cpp).
@@ -87,6 +102,8 @@ void declareEnterprise(SwitchSim& sim);
 void declareSpanningTree(SwitchSim& sim);
 void declareSnmpEngine(SwitchSim& sim);
 void declareMonitoring(SwitchSim& sim);
+void declareDisman(SwitchSim& sim);
+void declareServices(SwitchSim& sim);
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 

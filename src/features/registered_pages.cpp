@@ -19,6 +19,11 @@
 #include "features/vlan/vlan_general_info_form.h"
 #include "features/vlan/vlan_port_information_form.h"
 #include "features/vlan/vlan_static_form.h"
+#include "features/config/boot_ctrl_table_form.h"
+#include "features/config/ipv6_static_route_form.h"
+#include "features/config/multiple_config_control_form.h"
+#include "features/tools/ping_ctrl_table_form.h"
+#include "features/tools/trace_route_control_form.h"
 
 namespace {
 
@@ -47,6 +52,12 @@ const std::vector<RegisteredPage>& Pages()
         {"TVLanCurrentTableForm", &MakePage<TVLanCurrentTableForm>},
         // Security management
         {"TGuestVlanForm", &MakePage<TGuestVlanForm>},
+        // Ping and traceroute; configuration files, DHCP/BOOTP relay and IPv6 static routes.
+        {"TPingctrlTableForm", &MakePage<TPingctrlTableForm>},
+        {"TTraceRouteControlForm", &MakePage<TTraceRouteControlForm>},
+        {"TMultipleConfigControlForm", &MakePage<TMultipleConfigControlForm>},
+        {"TBOOTCtrlTableForm", &MakePage<TBOOTCtrlTableForm>},
+        {"TIpv6StaticRouteForm", &MakePage<TIpv6StaticRouteForm>},
     };
     return pages;
 }

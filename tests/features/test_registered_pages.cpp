@@ -46,6 +46,11 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TVLanCurrentTableForm", "Memo1"},
     // Security management
     {"TGuestVlanForm", "StatusBar1"},
+    {"TPingctrlTableForm", "Memo1"},
+    {"TTraceRouteControlForm", "Memo1"},
+    {"TMultipleConfigControlForm", "Memo1"},
+    {"TBOOTCtrlTableForm", "Memo1"},
+    {"TIpv6StaticRouteForm", "Memo1"},
 };
 
 QString TextOf(const QWidget* area)

@@ -4,7 +4,9 @@
 
 #include <QtTest>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -15,6 +17,7 @@
 #include "pages/kit/excluded_objects.h"
 #include "pages/kit/feature_page.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/list_page_face.h"
 #include "pages/kit/write_sequence.h"
 #include "platform/message_box.h"
 #include "sim_agent.h"
@@ -80,6 +83,8 @@ private slots:
     void dataCompleteStartRead();
     void featurePageReadsOnceAndClosesIdle();
     void featurePageOwnsBindingsOfItsOwnClass();
+    void listPageFace_data();
+    void listPageFace();
 
 private:
     QTemporaryDir sessionDir_;
@@ -457,6 +462,33 @@ void TestPageKit::featurePageOwnsBindingsOfItsOwnClass()
     page->close();
     QCOMPARE(EvenPortsBinding::alive, 0);
     QVERIFY(page->Bindings().empty());
+// The usual face: buttons in order under the counter, which follows the rows as they are shown.
+void TestPageKit::listPageFace_data()
+{
+    QTest::addColumn<bool>("counter");
+    QTest::newRow("with counter") << true;
+    QTest::newRow("without") << false;
+}
+
+void TestPageKit::listPageFace()
+{
+    QFETCH(bool, counter);
+    QWidget page;
+    ListPageFace face(&page, {{"btnGet", "Refresh"}, {"btnClose", "Close"}},
+                      counter ? ListPageFace::WithCounter : ListPageFace::WithoutCounter);
+    QCOMPARE(face.List->objectName(), QStringLiteral("ListView1"));
+    QVERIFY(face.Memo->isReadOnly());
+    QCOMPARE(face.Button("btnClose")->text(), QStringLiteral("Close"));
+    QVERIFY(!face.Button("btnEdit"));
+    QCOMPARE(face.Counter != nullptr, counter);
+    QCOMPARE(page.findChild<QLabel*>("StaticText1") != nullptr, counter);
+    page.show();
+    if (!counter) return;
+    face.List->AddColumn(QStringLiteral("Port"));
+    for (int row = 0; row < 3; ++row) face.List->AddRow({QString::number(row)});
+    QTRY_COMPARE(face.Counter->text(), QStringLiteral("3"));
+    face.List->ClearRows();
+    QTRY_COMPARE(face.Counter->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestPageKit)

@@ -259,6 +259,8 @@ void TestSimAgent::badCommandLine_data()
     QTest::newRow("community quote") << QStringList{"--read-community", "a\"b"} << "--read-community";
     QTest::newRow("unknown rule") << QStringList{"--rule", "vlan=off"} << "unknown rule \"vlan\"";
     QTest::newRow("rule without state") << QStringList{"--rule", "link-settle"} << "NAME=off or NAME=on";
+    QTest::newRow("unreachable: prefix 33") << QStringList{"--unreachable", "10.0.0.0/33"} << "--unreachable";
+    QTest::newRow("unreachable: a name") << QStringList{"--unreachable", "lab"} << "--unreachable";
 }
 
 void TestSimAgent::badCommandLine()

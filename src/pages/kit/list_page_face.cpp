@@ -1,0 +1,68 @@
+#include "pages/kit/list_page_face.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "binding/listview.h"
+#include "platform/dpi_scale.h"
+
+namespace {
+constexpr int kMemoHeight = 70;
+constexpr int kButtonWidth = 96;
+}  // namespace
+
+ListPageFace::ListPageFace(QWidget* page, const std::vector<PageButton>& buttons, RowCounter counter)
+{
+    List = new QxListView(page);
+    List->setObjectName(QStringLiteral("ListView1"));
+    Memo = new QPlainTextEdit(page);
+    Memo->setObjectName(QStringLiteral("Memo1"));
+    Memo->setReadOnly(true);
+    Memo->setMaximumHeight(Scaled(kMemoHeight));
+
+    auto* column = new QVBoxLayout;
+    if (counter == WithCounter) {
+        Counter = new QLabel(QStringLiteral("0"), page);
+        Counter->setObjectName(QStringLiteral("StaticText1"));
+        Counter->setAlignment(Qt::AlignCenter);
+        Counter->setFrameShape(QFrame::Panel);
+        Counter->setFrameShadow(QFrame::Sunken);
+        auto* samples = new QLabel(QStringLiteral("Samples"), page);
+        samples->setAlignment(Qt::AlignCenter);
+        column->addWidget(Counter);
+        column->addWidget(samples);
+        QLabel* shown = Counter;
+        QxListView* list = List;
+        auto follow = [shown, list] {
+            if (!list->HasHeldRows()) shown->setText(QString::number(list->RowCount()));
+        };
+        QObject::connect(List, &QxListView::Changed, Counter, follow);
+        QObject::connect(List, &QxListView::RowsShown, Counter, follow);
+    }
+    for (const PageButton& wanted : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(wanted.caption), page);
+        button->setObjectName(QString::fromLatin1(wanted.name));
+        button->setAutoDefault(false);
+        button->setFixedWidth(Scaled(kButtonWidth));
+        column->addWidget(button);
+        buttons_.push_back(button);
+    }
+    column->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(List, 1);
+    left->addWidget(Memo);
+    auto* all = new QHBoxLayout(page);
+    all->addLayout(left, 1);
+    all->addLayout(column);
+}
+
+QPushButton* ListPageFace::Button(const char* name) const
+{
+    for (QPushButton* button : buttons_)
+        if (button->objectName() == QLatin1String(name)) return button;
+    return nullptr;
+}
