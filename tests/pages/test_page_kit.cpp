@@ -462,6 +462,8 @@ void TestPageKit::featurePageOwnsBindingsOfItsOwnClass()
     page->close();
     QCOMPARE(EvenPortsBinding::alive, 0);
     QVERIFY(page->Bindings().empty());
+}
+
 // The usual face: buttons in order under the counter, which follows the rows as they are shown.
 void TestPageKit::listPageFace_data()
 {
