@@ -53,12 +53,13 @@ QStringList PollsOf(const SimAgent& sim, int mark, const QString& column)
     return sim.Received(QStringLiteral("GET"), mark).filter(column);
 }
 
-// The table walks begun: the get-nexts that ask for the first column itself.
+// The table walks begun: the get-nexts or get-bulks that ask for the first column itself.
 int WalksOf(const SimAgent& sim, const QString& firstColumn)
 {
+    static const QRegularExpression bulkHeader(QStringLiteral("^non-repeaters=\\d+ max-repetitions=\\d+ "));
     int walks = 0;
-    for (const QString& varbinds : sim.Received(QStringLiteral("GETNEXT")))
-        walks += varbinds.startsWith(firstColumn + QStringLiteral("=NULL")) ? 1 : 0;
+    for (QString varbinds : sim.Received(QStringLiteral("GETNEXT")) + sim.Received(QStringLiteral("GETBULK")))
+        walks += varbinds.remove(bulkHeader).startsWith(firstColumn + QStringLiteral("=NULL")) ? 1 : 0;
     return walks;
 }
 
@@ -275,6 +276,8 @@ void TestCounterMonitors::setWritesTheAdminMode()
     QFETCH(QString, adminAfter);
     OwnSwitch own(StillSwitch(options));
     QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
+    // One row per exchange, so that the slow switch's walk is still running after its first row.
+    if (duringTheRead) DefaultProfile().BulkMaxRepetitions = 0;
     SimAgent& sim = own.sim;
     QStringList messages;
     OpenPage<Tdot3PauseForm> page(&messages);

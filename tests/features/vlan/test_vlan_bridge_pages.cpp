@@ -127,6 +127,7 @@ void TestVlanBridgePages::readsOfOnePageDoNotHoldBackAnother()
 {
     VlanSim sim;
     QVERIFY2(sim.Start({QStringLiteral("--delay"), QStringLiteral("50")}), qPrintable(sim.agent.Error()));
+    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the read is still running after its first row
     auto garp = OpenPage<TGARPForm>();
     QVERIFY(WaitForOk(Find<QPlainTextEdit>(garp.get(), "Memo1"), 1));
     auto capabilities = OpenPage<TPortCapabilities8021dForm>();

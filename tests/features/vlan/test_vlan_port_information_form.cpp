@@ -86,7 +86,8 @@ void TestVlanPortInformationForm::setWritesThePortAndSelectsItAgain()
     QVERIFY2(taken ? LastLine(p.Memo()).startsWith(QStringLiteral("Get: Ok!"))
                    : LastLine(p.Memo()).startsWith(QStringLiteral("Set: ")) && !LastLine(p.Memo()).contains(QStringLiteral("Ok!")),
              qPrintable(p.Memo()->toPlainText()));
-    QVERIFY(!sim.agent.Received(QStringLiteral("GETNEXT"), mark).isEmpty());
+    // Read again, by get-next or get-bulk.
+    QVERIFY(!(sim.agent.Received(QStringLiteral("GETNEXT"), mark) + sim.agent.Received(QStringLiteral("GETBULK"), mark)).isEmpty());
     // The port is selected in the rows read after the write, its editors showing the switch's values.
     QCOMPARE(p.List()->SelectedRow(), 2);
     QCOMPARE(p.Pvid()->text(), shownAfter);

@@ -289,6 +289,7 @@ void TestVlanStaticForm::nothingWrittenWhileReading()
 {
     VlanSim sim;
     QVERIFY2(sim.Start({QStringLiteral("--delay"), QStringLiteral("150")}), qPrintable(sim.agent.Error()));
+    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the read is still running after its first row
     StaticPage p;
     QTRY_VERIFY_WITH_TIMEOUT(p.List()->RowCount() >= 1, 5000);
     QVERIFY(p.Select(1));
