@@ -15,6 +15,9 @@ constexpr RuleInfo kRules[] = {
      "(else inconsistentValue)"},
     {"port-counter-clear", "Port Counter Clear Control \"start\" zeroes that port's counters and reads back \"other\""},
     {"link-settle", "a port whose ifAdminStatus goes from down to up keeps its link down for 3 simulated seconds"},
+    {"acl-rule-profile", "an access rule is created only within an existing profile of its kind (else inconsistentValue)"},
+    {"acl-profile-id", "a profile ID names one access profile, whatever its kind (else inconsistentValue)"},
+    {"acl-profile-rules", "destroying an access profile removes its rules"},
 };
 
 }  // namespace
@@ -76,6 +79,7 @@ void declareBehaviour(SwitchSim& sim)
 {
     declareVlanRules(sim);
     declarePortRules(sim);
+    declareAclRules(sim);
 }
 
 }  // namespace ksw::sim

@@ -89,5 +89,6 @@ private:
 void declareBehaviour(SwitchSim& sim);
 void declareVlanRules(SwitchSim& sim);
 void declarePortRules(SwitchSim& sim);
+void declareAclRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

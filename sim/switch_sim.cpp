@@ -19,6 +19,7 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declarePortAccessEntity(*this);
     declareEnterprise(*this);
     declareSnmpEngine(*this);
+    declareAcl(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);
     ports_.setModeSource([this](int port, int medium) { return portMode(port, medium); });

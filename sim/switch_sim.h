@@ -83,6 +83,7 @@ void declareBridge(SwitchSim& sim);
 void declarePortAccessEntity(SwitchSim& sim);
 void declareEnterprise(SwitchSim& sim);
 void declareSnmpEngine(SwitchSim& sim);
+void declareAcl(SwitchSim& sim);
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 
