@@ -26,6 +26,10 @@ struct SmokeRow {
 
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
+    {"TEthernetMaskInformationForm", "StatusBar1"},
+    {"TEthernetInformationRuleForm", "StatusBar1"},
+    {"TIPMaskInformationForm", "StatusBar1"},
+    {"TIPRuleForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)
