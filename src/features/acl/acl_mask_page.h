@@ -51,7 +51,6 @@ protected:
 
     TAclMaskPage(const PageHost& host, QSize designSize, std::span<const QxSNMPVarDesc> table, const ButtonNames& names);
     void SetRoles(const Roles& roles) { roles_ = roles; }
-    const Roles& RolesOf() const { return roles_; }
 
     // The page's checks before an Add, in its order; false stops the Add (the failing check has
     // said why).

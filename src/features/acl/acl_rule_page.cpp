@@ -1,5 +1,7 @@
 #include "features/acl/acl_rule_page.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>

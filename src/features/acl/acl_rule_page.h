@@ -81,7 +81,6 @@ protected:
     bool Checked(int object) const;
     QString FieldText(int object) const;
     void SetChecked(std::initializer_list<int> objects, bool checked);
-    TStackingPortUitForm* PortPanel() const { return portPanel_; }
 
     // ---- Checks and writes -----------------------------------------------------------------
     virtual bool CheckRule() = 0;
@@ -114,8 +113,6 @@ protected:
 
     void ShowReady() override;
     void ShowRowSelected() override;
-
-    const RuleLayout& Layout() const { return layout_; }
 
     QPushButton* GetButton;
     QPushButton* EditButton;
