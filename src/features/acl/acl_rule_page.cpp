@@ -175,13 +175,24 @@ bool TAclRulePage::RefuseWithoutPort()
 
 bool TAclRulePage::CheckAdd()
 {
-    const QStringList ids = {idEdits_[0]->text(), idEdits_[1]->text()};
-    if (HasRow(ids)) return Refuse(idEdits_[0], layout_.duplicateMessage);
-    if (!Checked(layout_.permit))
-        return Refuse(ControlOf(layout_.permit), QStringLiteral("Permit option must be checked."));
-    if (FieldText(layout_.rowStatus) != QLatin1String("createAndGo") || !Checked(layout_.rowStatus))
-        return Refuse(ControlOf(layout_.rowStatus), QStringLiteral("Row State must be checked and set to createAndGo."));
-    return true;
+    return RefuseDuplicateRule() && RefuseUncheckedPermit() && RefuseUnlessCreateAndGo();
+}
+
+bool TAclRulePage::RefuseDuplicateRule()
+{
+    return !HasRow({idEdits_[0]->text(), idEdits_[1]->text()}) || Refuse(idEdits_[0], layout_.duplicateMessage);
+}
+
+bool TAclRulePage::RefuseUncheckedPermit()
+{
+    return Checked(layout_.permit) ||
+           Refuse(ControlOf(layout_.permit), QStringLiteral("Permit option must be checked."));
+}
+
+bool TAclRulePage::RefuseUnlessCreateAndGo()
+{
+    return (FieldText(layout_.rowStatus) == QLatin1String("createAndGo") && Checked(layout_.rowStatus)) ||
+           Refuse(ControlOf(layout_.rowStatus), QStringLiteral("Row State must be checked and set to createAndGo."));
 }
 
 std::set<int> TAclRulePage::RuleExclusions() const

@@ -23,7 +23,7 @@
 //
 // The priority rule (pages with enable-priority and priority fields): a priority is never sent
 // while the enable-priority value in effect is "disabled" (the list when its box is checked,
-// else the selected row's; with no row selected, only a checked "enabled"-like list lets it go).
+// else the selected row's; with no row selected, only a checked list not on "disabled" lets it go).
 // The enable-priority list's change: "enabled" enables the priority box and edit, anything
 // else disables them (per NoPriorityItem, a list with no item may change nothing); the box is
 // unchecked either way. The replace-DSCP list's change: "disabled" empties and disables the DSCP
@@ -84,6 +84,8 @@ protected:
 
     // ---- Checks and writes -----------------------------------------------------------------
     virtual bool CheckRule() = 0;
+    // The tests of an Add after CheckRule: RefuseDuplicateRule, RefuseUncheckedPermit,
+    // RefuseUnlessCreateAndGo, in that order.
     virtual bool CheckAdd();
     // Objects the page leaves out of Add and Edit beyond the unchecked fields (the IP rule
     // page's protocol fields).
@@ -97,6 +99,11 @@ protected:
     // Each checked field among `objects`, in that order, holds something.
     bool RefuseEmptyChecked(std::initializer_list<int> objects, const QString& message);
     bool RefuseWithoutPort();
+    // A row with both IDs typed: the layout's duplicate message.
+    bool RefuseDuplicateRule();
+    bool RefuseUncheckedPermit();
+    // The row status list on createAndGo and its box checked.
+    bool RefuseUnlessCreateAndGo();
     // Unchecked fields, ExtraExclusions and the priority rule.
     std::set<int> RuleExclusions() const;
 
