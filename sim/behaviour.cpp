@@ -41,6 +41,9 @@ constexpr RuleInfo kRules[] = {
      "a configuration action is carried out and reads back none; \"active\" silences the switch for 4 simulated "
      "seconds, then the configuration is in use"},
     {"relay-servers", "at most four DHCP/BOOTP relay servers per interface (a fifth: inconsistentValue)"},
+    {"acl-rule-profile", "an access rule is created only within an existing profile of its kind (else inconsistentValue)"},
+    {"acl-profile-id", "a profile ID names one access profile, whatever its kind (else inconsistentValue)"},
+    {"acl-profile-rules", "destroying an access profile removes its rules"},
 };
 
 }  // namespace
@@ -117,6 +120,7 @@ void declareBehaviour(SwitchSim& sim)
     declareDismanRules(sim);
     declareConfigRules(sim);
     declareRelayRules(sim);
+    declareAclRules(sim);
 }
 
 }  // namespace ksw::sim

@@ -101,5 +101,6 @@ void declareMonitorRules(SwitchSim& sim);
 void declareDismanRules(SwitchSim& sim);
 void declareConfigRules(SwitchSim& sim);
 void declareRelayRules(SwitchSim& sim);
+void declareAclRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

@@ -23,6 +23,7 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareMonitoring(*this);
     declareDisman(*this);
     declareServices(*this);
+    declareAcl(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);
     ports_.setModeSource([this](int port, int medium) { return portMode(port, medium); });

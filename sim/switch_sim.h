@@ -104,6 +104,7 @@ void declareSnmpEngine(SwitchSim& sim);
 void declareMonitoring(SwitchSim& sim);
 void declareDisman(SwitchSim& sim);
 void declareServices(SwitchSim& sim);
+void declareAcl(SwitchSim& sim);
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 

@@ -1,6 +1,7 @@
 // The "Layer 2 Management" menu.
 
 #include "catalogue/menu_parts.h"
+#include "catalogue/pages/acl.h"
 #include "catalogue/shared_options.h"
 
 namespace ksw::catalogue {
@@ -424,16 +425,13 @@ constexpr QxSNMPVarDesc kCPUACLMaskDeleteAll[] = {
 };
 
 // Layer 2 Management > CPU Filter > Ethernet Mask (CPU Filter)
-const QxOptionList kCPUACLEthernetMACAddressMaskState{
-    {1, "other"}, {2, "dst-mac-addr"}, {3, "src-mac-addr"}, {4, "dst-src-mac-addr"},
-};
 constexpr FormatAt kEthernetMaskCPUFilterFormats[] = {{0, "%i{n1x5l1}"}, {3, "%s{l12}"}, {4, "%s{l12}"}};
 constexpr QxSNMPVarDesc kEthernetMaskCPUFilter[] = {
     {"1.3.6.1.4.1.58126.12.9.4.1.1.1", "CPU ACL Ethernet Profile ID", VarType::Integer, AccessIndex},
     {"1.3.6.1.4.1.58126.12.9.4.1.1.2", "CPU ACL Ethernet Use VLAN",
      VarType::Integer, AccessReadWrite, &kEnabledDisabled12},
     {"1.3.6.1.4.1.58126.12.9.4.1.1.3", "CPU ACL Ethernet MAC Address Mask State",
-     VarType::Integer, AccessReadWrite, &kCPUACLEthernetMACAddressMaskState},
+     VarType::Integer, AccessReadWrite, &kMacAddressMaskState},
     {"1.3.6.1.4.1.58126.12.9.4.1.1.4", "CPU ACL Ethernet Source MAC Address Mask",
      VarType::MacAddress, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.9.4.1.1.5", "CPU ACL Ethernet Destination MAC Address Mask",
@@ -447,10 +445,6 @@ constexpr QxSNMPVarDesc kEthernetMaskCPUFilter[] = {
 };
 
 // Layer 2 Management > CPU Filter > IP Mask (CPU Filter)
-const QxOptionList kIPAddressMaskState{{1, "other"}, {2, "dst-ip-addr"}, {3, "src-ip-addr"}, {4, "dst-src-ip-addr"}};
-const QxOptionList kUseProtocolType{{1, "none"}, {2, "icmp"}, {3, "igmp"}, {4, "tcp"}, {5, "udp"}, {6, "protocolId"}};
-const QxOptionList kICMPOption{{1, "none"}, {2, "type"}, {3, "code"}, {4, "type-code"}};
-const QxOptionList kTCPOption{{1, "other"}, {2, "dst-addr"}, {3, "src-addr"}, {4, "dst-src-addr"}};
 constexpr FormatAt kIPMaskCPUFilterFormats[] = {
     {0, "%i{n1x5l1}"}, {3, "%s{l16}"}, {4, "%s{l16}"}, {11, "%s{l4}"}, {12, "%s{l4}"}, {14, "%i{n0x63l2}"},
     {16, "%i{n0x255l3}"}, {17, "%s{l8}"},
@@ -459,15 +453,15 @@ constexpr QxSNMPVarDesc kIPMaskCPUFilter[] = {
     {"1.3.6.1.4.1.58126.12.9.4.2.1.1", "Profile ID", VarType::Integer, AccessIndex},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.2", "Use VLAN", VarType::Integer, AccessReadWrite, &kEnabledDisabled12},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.3", "IP Address Mask State",
-     VarType::Integer, AccessReadWrite, &kIPAddressMaskState},
+     VarType::Integer, AccessReadWrite, &kIpAddressMaskState},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.4", "IP Address Mask Source", VarType::IpAddress, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.5", "IP Address Mask Destination", VarType::IpAddress, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.6", "Use DSCP", VarType::Integer, AccessReadWrite, &kEnabledDisabled12},
-    {"1.3.6.1.4.1.58126.12.9.4.2.1.7", "Use Protocol Type", VarType::Integer, AccessReadWrite, &kUseProtocolType},
-    {"1.3.6.1.4.1.58126.12.9.4.2.1.8", "ICMP Option", VarType::Integer, AccessReadWrite, &kICMPOption},
+    {"1.3.6.1.4.1.58126.12.9.4.2.1.7", "Use Protocol Type", VarType::Integer, AccessReadWrite, &kProtocolType},
+    {"1.3.6.1.4.1.58126.12.9.4.2.1.8", "ICMP Option", VarType::Integer, AccessReadWrite, &kIcmpOption},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.9", "IGMP Option", VarType::Integer, AccessReadWrite, &kEnableDisable12},
-    {"1.3.6.1.4.1.58126.12.9.4.2.1.10", "TCP Option", VarType::Integer, AccessReadWrite, &kTCPOption},
-    {"1.3.6.1.4.1.58126.12.9.4.2.1.11", "UDP Option", VarType::Integer, AccessReadWrite, &kTCPOption},
+    {"1.3.6.1.4.1.58126.12.9.4.2.1.10", "TCP Option", VarType::Integer, AccessReadWrite, &kPortMaskOption},
+    {"1.3.6.1.4.1.58126.12.9.4.2.1.11", "UDP Option", VarType::Integer, AccessReadWrite, &kPortMaskOption},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.12", "TCP or UDP Srouce Port Mask", VarType::OctetString, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.13", "TCP or UDP Destination Port Mask", VarType::OctetString, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.9.4.2.1.14", "TCP Flag Bit", VarType::Integer, AccessReadWrite, &kEnableDisable12},

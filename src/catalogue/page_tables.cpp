@@ -7,6 +7,7 @@
 #include "catalogue/pages/vlan.h"
 #include "catalogue/pages/config.h"
 #include "catalogue/pages/tools.h"
+#include "catalogue/pages/acl.h"
 
 namespace ksw::catalogue {
 
@@ -59,6 +60,18 @@ std::span<const PageTable> HandBuiltPageTables()
         {"TIpv6StaticRouteForm", {.table = kIpv6StaticRouteTable, .kind = VarListKind::TableU, .indexCount = 4,
                                   .add = {Ipv6StaticRoute::Status, "createAndGo"},
                                   .remove = {Ipv6StaticRoute::Status, "destroy"}}},
+        // Layer 2 Management > Access Control Information
+        {"TEthernetMaskInformationForm", {.table = kEthernetMaskTable, .kind = VarListKind::TableU, .indexCount = 1,
+                                          .add = {EthernetMaskVar::RowStatus, "createAndGo"},
+                                          .remove = {EthernetMaskVar::RowStatus, "destroy"}}},
+        {"TIPMaskInformationForm", {.table = kIpMaskTable, .kind = VarListKind::TableU, .indexCount = 1,
+                                    .add = {IpMaskVar::RowStatus, "createAndGo"},
+                                    .remove = {IpMaskVar::RowStatus, "destroy"}}},
+        {"TEthernetInformationRuleForm", {.table = kEthernetRuleTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                          .add = {EthernetRuleVar::RowStatus, "createAndGo"},
+                                          .remove = {EthernetRuleVar::RowStatus, "destroy"}}},
+        {"TIPRuleForm", {.table = kIpRuleTable, .kind = VarListKind::TableU, .indexCount = 2,
+                         .add = {IpRuleVar::RowStatus, "createAndGo"}, .remove = {IpRuleVar::RowStatus, "destroy"}}},
     };
     return tables;
 }

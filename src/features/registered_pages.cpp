@@ -24,6 +24,10 @@
 #include "features/config/multiple_config_control_form.h"
 #include "features/tools/ping_ctrl_table_form.h"
 #include "features/tools/trace_route_control_form.h"
+#include "features/acl/ethernet_information_rule_form.h"
+#include "features/acl/ethernet_mask_information_form.h"
+#include "features/acl/ip_mask_information_form.h"
+#include "features/acl/ip_rule_form.h"
 
 namespace {
 
@@ -58,6 +62,11 @@ const std::vector<RegisteredPage>& Pages()
         {"TMultipleConfigControlForm", &MakePage<TMultipleConfigControlForm>},
         {"TBOOTCtrlTableForm", &MakePage<TBOOTCtrlTableForm>},
         {"TIpv6StaticRouteForm", &MakePage<TIpv6StaticRouteForm>},
+        // Layer 2 Management > Access Control Information
+        {"TEthernetMaskInformationForm", &MakePage<TEthernetMaskInformationForm>},
+        {"TEthernetInformationRuleForm", &MakePage<TEthernetInformationRuleForm>},
+        {"TIPMaskInformationForm", &MakePage<TIPMaskInformationForm>},
+        {"TIPRuleForm", &MakePage<TIPRuleForm>},
     };
     return pages;
 }

@@ -51,6 +51,10 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TMultipleConfigControlForm", "Memo1"},
     {"TBOOTCtrlTableForm", "Memo1"},
     {"TIpv6StaticRouteForm", "Memo1"},
+    {"TEthernetMaskInformationForm", "StatusBar1"},
+    {"TEthernetInformationRuleForm", "StatusBar1"},
+    {"TIPMaskInformationForm", "StatusBar1"},
+    {"TIPRuleForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)

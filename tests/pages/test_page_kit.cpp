@@ -33,6 +33,12 @@ const QxSNMPVarDesc kNamePlace[] = {
     {"1.3.6.1.2.1.1.6", "Location", VarType::DisplayString, AccessRead | AccessWrite},
     {nullptr},
 };
+// A table row: the VLAN ID is its index, never a value of its own.
+const QxSNMPVarDesc kVlanName[] = {
+    {"1.3.6.1.2.1.17.7.1.4.3.1.99", "VLAN ID", VarType::Integer, AccessIndex},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.1", "Name", VarType::DisplayString, AccessRead | AccessWrite},
+    {nullptr},
+};
 const QxSNMPVarDesc kContactDescr[] = {
     {"1.3.6.1.2.1.1.4", "Contact", VarType::DisplayString, AccessRead | AccessWrite},
     {"1.3.6.1.2.1.1.1", "Description", VarType::DisplayString, AccessRead | AccessWrite},
@@ -75,6 +81,8 @@ private slots:
     void excludedObjectsComeBack();
     void writeSequence_data();
     void writeSequence();
+    void writeSequenceOfATableRow_data();
+    void writeSequenceOfATableRow();
     void yesNoQuestion();
     void focusedFieldChecked_data();
     void focusedFieldChecked();
@@ -189,6 +197,34 @@ void TestPageKit::writeSequence()
     if (!ok && reads) QVERIFY2(!LastLine(memo).startsWith("Set: Ok!"), qPrintable(memo->toPlainText()));
     QCOMPARE(second.Access(), codes);
     QCOMPARE(first.binding->Mode, int(QxSNMPRequest2Controls::ModeAsync));
+}
+
+// The instance of a table row is no object of its own: a row with nothing else chosen is not sent.
+void TestPageKit::writeSequenceOfATableRow_data()
+{
+    QTest::addColumn<QList<int>>("excluded");
+    QTest::addColumn<QStringList>("sets");
+    QTest::newRow("the name") << QList<int>{} << QStringList{"1.3.6.1.2.1.17.7.1.4.3.1.1.1=STRING:\"default\""};
+    QTest::newRow("nothing but the index") << QList<int>{1} << QStringList{};
+}
+
+void TestPageKit::writeSequenceOfATableRow()
+{
+    QFETCH(QList<int>, excluded);
+    QFETCH(QStringList, sets);
+    QWidget page;
+    auto* memo = new QPlainTextEdit(&page);
+    auto* binding = new QxSNMPRequest2Edits(&page);
+    binding->SetVarList(QxSNMPVarList(kVlanName, VarListKind::TableU, 1));
+    binding->BindControl(0, new QLineEdit(QStringLiteral("1"), &page));
+    binding->BindControl(1, new QLineEdit(QStringLiteral("default"), &page));
+    binding->SetStatusTarget(memo);
+    const int mark = sim_.LogMark();
+    QCOMPARE(RunWriteSequence({.steps = {{binding, {excluded.begin(), excluded.end()}}},
+                               .nothingChosen = QStringLiteral("No entry chosen")}),
+             !sets.isEmpty());
+    QCOMPARE(sim_.Received(QStringLiteral("SET"), mark), sets);
+    if (sets.isEmpty()) QVERIFY2(LastLine(memo).startsWith("Set: No entry chosen"), qPrintable(memo->toPlainText()));
 }
 
 void TestPageKit::yesNoQuestion()

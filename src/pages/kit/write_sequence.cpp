@@ -8,10 +8,12 @@
 
 namespace {
 
+// A table's index columns only address the row: they are no object of the write.
 bool CarriesObjects(QxSNMPRequest2Controls& binding)
 {
     const QxSNMPVarList& vars = binding.Vars();
-    for (int i = 0; i < vars.GetCount(); ++i)
+    const int firstObject = vars.IsTable() ? vars.IndexCount : 0;
+    for (int i = firstObject; i < vars.GetCount(); ++i)
         if (vars.IsWritten(i)) return true;
     return false;
 }
