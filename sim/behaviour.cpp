@@ -15,6 +15,15 @@ constexpr RuleInfo kRules[] = {
      "(else inconsistentValue)"},
     {"port-counter-clear", "Port Counter Clear Control \"start\" zeroes that port's counters and reads back \"other\""},
     {"link-settle", "a port whose ifAdminStatus goes from down to up keeps its link down for 3 simulated seconds"},
+    {"aaa-server-groups",
+     "server control adds a server to a group's eight slots or removes it (unknown group or server, or a non-member, "
+     "inconsistentValue; a full group resourceUnavailable); a destroyed group or server leaves no membership"},
+    {"time-range-values",
+     "a time range's weekdays are Mon to Sun each once, comma-separated, its times hh:mm:ss (else wrongValue); "
+     "createAndGo needs all three (else inconsistentValue)"},
+    {"summer-time-dates",
+     "summer time dates are checked field by field: week 1-4 or 255, weekday 1-7, month 1-12, day within the month "
+     "(February 28), hour 0-23, minute 0-59 (else wrongValue)"},
 };
 
 }  // namespace
@@ -76,6 +85,8 @@ void declareBehaviour(SwitchSim& sim)
 {
     declareVlanRules(sim);
     declarePortRules(sim);
+    declareAaaRules(sim);
+    declareSystemRules(sim);
 }
 
 }  // namespace ksw::sim

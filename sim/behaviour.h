@@ -89,5 +89,7 @@ private:
 void declareBehaviour(SwitchSim& sim);
 void declareVlanRules(SwitchSim& sim);
 void declarePortRules(SwitchSim& sim);
+void declareAaaRules(SwitchSim& sim);
+void declareSystemRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

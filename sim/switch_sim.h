@@ -83,6 +83,8 @@ void declareBridge(SwitchSim& sim);
 void declarePortAccessEntity(SwitchSim& sim);
 void declareEnterprise(SwitchSim& sim);
 void declareSnmpEngine(SwitchSim& sim);
+void declareAaa(SwitchSim& sim);          // method lists, server groups, servers
+void declareLogAndTime(SwitchSim& sim);   // log servers and saving, time ranges, summer time
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 
