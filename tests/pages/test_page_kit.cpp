@@ -14,6 +14,7 @@
 #include "pages/kit/excluded_objects.h"
 #include "pages/kit/feature_page.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/refuse_input.h"
 #include "pages/kit/write_sequence.h"
 #include "platform/message_box.h"
 #include "sim_agent.h"
@@ -32,6 +33,13 @@ const QxSNMPVarDesc kNamePlace[] = {
 const QxSNMPVarDesc kContactDescr[] = {
     {"1.3.6.1.2.1.1.4", "Contact", VarType::DisplayString, AccessRead | AccessWrite},
     {"1.3.6.1.2.1.1.1", "Description", VarType::DisplayString, AccessRead | AccessWrite},
+    {nullptr},
+};
+
+// A port's row of the interfaces table: its index and its alias.
+const QxSNMPVarDesc kPortAlias[] = {
+    {"1.3.6.1.2.1.2.2.1.1", "Port", VarType::Integer, AccessIndex},
+    {"1.3.6.1.2.1.31.1.1.1.18", "Alias", VarType::DisplayString, AccessRead | AccessWrite},
     {nullptr},
 };
 
@@ -71,7 +79,9 @@ private slots:
     void excludedObjectsComeBack();
     void writeSequence_data();
     void writeSequence();
+    void writeSequenceSendsNoIndexAlone();
     void yesNoQuestion();
+    void refusedInputTakesTheFocus();
     void focusedFieldChecked_data();
     void focusedFieldChecked();
     void dataCompleteAndStop_data();
@@ -183,6 +193,27 @@ void TestPageKit::writeSequence()
     QCOMPARE(first.binding->Mode, int(QxSNMPRequest2Controls::ModeAsync));
 }
 
+// A table row whose columns are all left out has nothing to write: its index alone is no set.
+void TestPageKit::writeSequenceSendsNoIndexAlone()
+{
+    QWidget page;
+    auto* memo = new QPlainTextEdit(&page);
+    auto* binding = new QxSNMPRequest2Edits(&page);
+    binding->SetVarList(QxSNMPVarList(kPortAlias, VarListKind::TableU, 1));
+    auto* port = new QLineEdit(QStringLiteral("3"), &page);
+    auto* alias = new QLineEdit(QStringLiteral("uplink"), &page);
+    binding->BindControl(0, port);
+    binding->BindControl(1, alias);
+    binding->SetStatusTarget(memo);
+    const int mark = sim_.LogMark();
+    QVERIFY(!RunWriteSequence({.steps = {{binding, {1}}}, .reread = nullptr, .nothingChosen = "No entry chosen"}));
+    QCOMPARE(sim_.Received(QStringLiteral("SET"), mark), QStringList{});
+    QVERIFY2(LastLine(memo).startsWith("Set: No entry chosen"), qPrintable(memo->toPlainText()));
+
+    QVERIFY(RunWriteSequence({.steps = {{binding, {}}}, .reread = nullptr, .nothingChosen = "No entry chosen"}));
+    QCOMPARE(sim_.Received(QStringLiteral("SET"), mark), QStringList{"1.3.6.1.2.1.31.1.1.1.18.3=STRING:\"uplink\""});
+}
+
 void TestPageKit::yesNoQuestion()
 {
     QList<MessageBoxRequest> asked;
@@ -198,6 +229,30 @@ void TestPageKit::yesNoQuestion()
     QCOMPARE(asked[0].buttons, MessageButtons::YesNo);
     QCOMPARE(asked[0].text, QStringLiteral("Delete the entry?"));
     QCOMPARE(asked[0].caption, ProgramFileName());
+}
+
+void TestPageKit::refusedInputTakesTheFocus()
+{
+    QWidget page;
+    auto* other = new QLineEdit(&page);
+    auto* named = new QLineEdit(&page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    QStringList boxes;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        boxes << request.text;
+        return true;
+    });
+    for (bool enabled : {false, true}) {
+        other->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), other);
+        named->setEnabled(enabled);
+        RefuseInput(&page, QStringLiteral("Index is needed."), named);
+        QCOMPARE(QApplication::focusWidget(), enabled ? named : other);
+    }
+    SetMessageBoxHook({});
+    QCOMPARE(boxes, (QStringList{"Index is needed.", "Index is needed."}));
 }
 
 // Add pressed by its shortcut while a field still has the focus: the field's exit check runs.

@@ -8,10 +8,11 @@
 
 namespace {
 
+// A table's index columns address the row; they are never objects of the write.
 bool CarriesObjects(QxSNMPRequest2Controls& binding)
 {
     const QxSNMPVarList& vars = binding.Vars();
-    for (int i = 0; i < vars.GetCount(); ++i)
+    for (int i = vars.IsTable() ? vars.IndexCount : 0; i < vars.GetCount(); ++i)
         if (vars.IsWritten(i)) return true;
     return false;
 }
