@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "features/aaa/method_list_form.h"
+
 namespace {
 
 // One row per page, in the order of the menu areas.
 const std::vector<RegisteredPage>& Pages()
 {
     static const std::vector<RegisteredPage> pages = {
+        // Security Management > AAC
+        {"TLoginMethodListForm", &MakePage<TLoginMethodListForm>},
+        {"TEnableMethodForm", &MakePage<TEnableMethodForm>},
     };
     return pages;
 }

@@ -26,6 +26,8 @@ struct SmokeRow {
 
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
+    {"TLoginMethodListForm", "StatusBar1"},
+    {"TEnableMethodForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)
