@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "features/aaa/aaa_server_control_form.h"
 #include "features/aaa/method_list_form.h"
+#include "features/aaa/server_group_form.h"
+#include "features/aaa/server_information_form.h"
 
 namespace {
 
@@ -13,6 +16,9 @@ const std::vector<RegisteredPage>& Pages()
         // Security Management > AAC
         {"TLoginMethodListForm", &MakePage<TLoginMethodListForm>},
         {"TEnableMethodForm", &MakePage<TEnableMethodForm>},
+        {"TServerGroupForm", &MakePage<TServerGroupForm>},
+        {"TServerInformationForm", &MakePage<TServerInformationForm>},
+        {"TAAASrvCtrlForm", &MakePage<TAAASrvCtrlForm>},
     };
     return pages;
 }

@@ -28,6 +28,9 @@ struct SmokeRow {
 const std::vector<SmokeRow> kSmokeRows = {
     {"TLoginMethodListForm", "StatusBar1"},
     {"TEnableMethodForm", "StatusBar1"},
+    {"TServerGroupForm", "Memo1"},
+    {"TServerInformationForm", "StatusBar1"},
+    {"TAAASrvCtrlForm", "stbResult"},
 };
 
 QString TextOf(const QWidget* area)
