@@ -6,6 +6,10 @@
 #include "features/aaa/method_list_form.h"
 #include "features/aaa/server_group_form.h"
 #include "features/aaa/server_information_form.h"
+#include "features/system/log_save_control_form.h"
+#include "features/system/summer_time_form.h"
+#include "features/system/system_log_host_form.h"
+#include "features/system/time_range_form.h"
 
 namespace {
 
@@ -19,6 +23,11 @@ const std::vector<RegisteredPage>& Pages()
         {"TServerGroupForm", &MakePage<TServerGroupForm>},
         {"TServerInformationForm", &MakePage<TServerInformationForm>},
         {"TAAASrvCtrlForm", &MakePage<TAAASrvCtrlForm>},
+        // Basic Configuration > System Log and Time Management; Layer 2 Management > Time Range
+        {"TSystemLogHostForm", &MakePage<TSystemLogHostForm>},
+        {"TLogSaveControlForm", &MakePage<TLogSaveControlForm>},
+        {"TSummerTimeForm", &MakePage<TSummerTimeForm>},
+        {"TTimeRangeForm", &MakePage<TTimeRangeForm>},
     };
     return pages;
 }

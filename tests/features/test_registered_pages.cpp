@@ -31,6 +31,10 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TServerGroupForm", "Memo1"},
     {"TServerInformationForm", "StatusBar1"},
     {"TAAASrvCtrlForm", "stbResult"},
+    {"TSystemLogHostForm", "Memo1"},
+    {"TLogSaveControlForm", "StatusBar1"},
+    {"TSummerTimeForm", "Memo1"},
+    {"TTimeRangeForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)
