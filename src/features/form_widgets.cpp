@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,23 @@ QStatusBar* NamedStatusBar(QWidget* parent, const char* name)
     auto* bar = Named<QStatusBar>(parent, name);
     bar->setSizeGripEnabled(false);
     return bar;
+}
+
+QLabel* RowCountLabel(QWidget* parent, const char* name, const QxListView* list)
+{
+    auto* count = Named<QLabel>(parent, name);
+    count->setText(QStringLiteral("0"));
+    QObject::connect(list, &QxListView::Changed, count, [count, list] { count->setText(QString::number(list->RowCount())); });
+    return count;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, QWidget* right)
+{
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons) row->addWidget(button);
+    row->addStretch();
+    if (right) row->addWidget(right);
+    return row;
 }
 
 void AddCaptioned(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control)

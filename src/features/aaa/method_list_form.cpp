@@ -101,14 +101,9 @@ TMethodListForm::TMethodListForm(const PageHost& host, const MethodListNames& na
     editButton_ = NamedButton(this, "EditButton", QStringLiteral("Edit"));
     addButton_ = NamedButton(this, "AddButton", QStringLiteral("Add"));
     deleteButton_ = NamedButton(this, "DeleteButton", QStringLiteral("Delete"));
-    rowCount_ = new QLabel(QStringLiteral("0"), this);
-    rowCount_->setObjectName(QStringLiteral("StaticText1"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {getButton_, editButton_, addButton_, deleteButton_}) buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(rowCount_);
-
     listView_ = NamedListView(this, "ListView1");
+    QHBoxLayout* buttons =
+        ButtonRow({getButton_, editButton_, addButton_, deleteButton_}, RowCountLabel(this, "StaticText1", listView_));
     table_->SetListView(listView_, true);
     statusBar_ = NamedStatusBar(this, "StatusBar1");
     table_->SetStatusTarget(statusBar_);
@@ -126,8 +121,6 @@ TMethodListForm::TMethodListForm(const PageHost& host, const MethodListNames& na
     // After the binding's own handler, which fills the controls from the row.
     connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView1Change(); }));
     connect(listView_, &QxListView::Clicked, this, Guarded([this] { ListView1Change(); }));
-    connect(listView_, &QxListView::Changed, this,
-            [this] { rowCount_->setText(QString::number(listView_->RowCount())); });
 
     // A new list starts without methods.
     for (QComboBox* combo : typeCombos_) combo->setCurrentIndex(-1);
@@ -169,7 +162,6 @@ void TMethodListForm::ResetInputs()
 {
     nameEdit_->clear();
     for (QLineEdit* edit : groupEdits_) edit->clear();
-    rowCount_->setText(QString::number(listView_->RowCount()));
 }
 
 void TMethodListForm::TypeComboChange(int method)

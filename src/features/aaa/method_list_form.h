@@ -12,7 +12,6 @@
 #include "pages/kit/feature_page.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -73,7 +72,6 @@ private:
     QPushButton* editButton_;
     QPushButton* addButton_;
     QPushButton* deleteButton_;
-    QLabel* rowCount_;
     QxListView* listView_;
     QStatusBar* statusBar_;
 };

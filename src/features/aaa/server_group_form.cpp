@@ -68,14 +68,8 @@ TServerGroupForm::TServerGroupForm(const PageHost& host) : TFeaturePage(host, {6
     editButton->hide();  // the members change on the server control page
     addButton_ = NamedButton(this, "AddButton", QStringLiteral("Add"));
     deleteButton_ = NamedButton(this, "DeleteButton", QStringLiteral("Delete"));
-    rowCount_ = new QLabel(QStringLiteral("0"), this);
-    rowCount_->setObjectName(QStringLiteral("Static"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {getButton, editButton, addButton_, deleteButton_}) buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(rowCount_);
-
     listView_ = NamedListView(this, "ListView2");
+    QHBoxLayout* buttons = ButtonRow({getButton, editButton, addButton_, deleteButton_}, RowCountLabel(this, "Static", listView_));
     table_->SetListView(listView_, true);
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
@@ -94,8 +88,6 @@ TServerGroupForm::TServerGroupForm(const PageHost& host) : TFeaturePage(host, {6
     connect(deleteButton_, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
     connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView2Click(); }));
     connect(listView_, &QxListView::Clicked, this, Guarded([this] { ListView2Click(); }));
-    connect(listView_, &QxListView::Changed, this,
-            [this] { rowCount_->setText(QString::number(listView_->RowCount())); });
 
     // The members are shown, never edited here.
     for (QLineEdit* edit : addressEdits_) edit->setEnabled(false);
@@ -147,7 +139,6 @@ void TServerGroupForm::ResetInputs()
     for (QLineEdit* edit : addressEdits_) edit->clear();
     for (QComboBox* combo : protocolCombos_) combo->setCurrentIndex(-1);
     rowCombo_->setCurrentIndex(kCreateAndGoItem);
-    rowCount_->setText(QString::number(listView_->RowCount()));
 }
 
 // The slots are read-only, so the set carries the row status alone: a new group is empty.

@@ -7,7 +7,6 @@
 #include "pages/kit/feature_page.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,7 +37,6 @@ private:
     QComboBox* rowCombo_;
     QPushButton* addButton_;
     QPushButton* deleteButton_;
-    QLabel* rowCount_;
     QxListView* listView_;
     QPlainTextEdit* memo_;
 };

@@ -71,14 +71,8 @@ TServerInformationForm::TServerInformationForm(const PageHost& host) : TFeatureP
     editButton_ = NamedButton(this, "EditButton", QStringLiteral("Edit"));
     addButton_ = NamedButton(this, "AddButton", QStringLiteral("Add"));
     deleteButton_ = NamedButton(this, "DeleteButton", QStringLiteral("Delete"));
-    rowCount_ = new QLabel(QStringLiteral("0"), this);
-    rowCount_->setObjectName(QStringLiteral("Static"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {getButton, editButton_, addButton_, deleteButton_}) buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(rowCount_);
-
     listView_ = NamedListView(this, "ListView1");
+    QHBoxLayout* buttons = ButtonRow({getButton, editButton_, addButton_, deleteButton_}, RowCountLabel(this, "Static", listView_));
     table_->SetListView(listView_, true);
     // The keys stay out of sight in the list as well.
     listView_->setColumnHidden(table_->ColumnsOfVars()[kKey], true);
@@ -97,8 +91,6 @@ TServerInformationForm::TServerInformationForm(const PageHost& host) : TFeatureP
     connect(deleteButton_, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
     connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView1Change(); }));
     connect(listView_, &QxListView::Clicked, this, Guarded([this] { ListView1Change(); }));
-    connect(listView_, &QxListView::Changed, this,
-            [this] { rowCount_->setText(QString::number(listView_->RowCount())); });
 
     protocolCombo_->setCurrentIndex(-1);
     rowCombo_->setCurrentIndex(kCreateAndGoItem);
@@ -139,7 +131,6 @@ void TServerInformationForm::ShowReady()
     deleteButton_->setEnabled(false);
     for (QLineEdit* edit : {addressEdit_, portEdit_, keyEdit_, timeoutEdit_, retryEdit_}) edit->clear();
     keyTyped_ = false;
-    rowCount_->setText(QString::number(listView_->RowCount()));
 }
 
 std::vector<int> TServerInformationForm::EmptySettings() const

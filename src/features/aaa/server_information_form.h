@@ -8,7 +8,6 @@
 #include "pages/kit/feature_page.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -45,7 +44,6 @@ private:
     QPushButton* editButton_;
     QPushButton* addButton_;
     QPushButton* deleteButton_;
-    QLabel* rowCount_;
     QxListView* listView_;
     QStatusBar* statusBar_;
     bool keyTyped_ = false;

@@ -203,14 +203,8 @@ TSystemLogHostForm::TSystemLogHostForm(const PageHost& host) : TFeaturePage(host
     editButton_ = NamedButton(this, "EditButton", QStringLiteral("Edit"));
     auto* addButton = NamedButton(this, "AddButton", QStringLiteral("Add"));
     deleteButton_ = NamedButton(this, "DeleteButton", QStringLiteral("Delete"));
-    rowCount_ = new QLabel(QStringLiteral("0"), this);
-    rowCount_->setObjectName(QStringLiteral("StaticText1"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {getButton, editButton_, addButton, deleteButton_}) buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(rowCount_);
-
     listView_ = NamedListView(this, "ListView1");
+    QHBoxLayout* buttons = ButtonRow({getButton, editButton_, addButton, deleteButton_}, RowCountLabel(this, "StaticText1", listView_));
     table_->SetListView(listView_, true);
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
@@ -230,8 +224,6 @@ TSystemLogHostForm::TSystemLogHostForm(const PageHost& host) : TFeaturePage(host
     connect(deleteButton_, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
     connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView1SelectItem(); }));
     connect(listView_, &QxListView::DoubleClicked, this, Guarded([this] { EditButtonClick(); }));
-    connect(listView_, &QxListView::Changed, this,
-            [this] { rowCount_->setText(QString::number(listView_->RowCount())); });
     ShowRowButtons(false);
 }
 
@@ -292,5 +284,4 @@ void TSystemLogHostForm::DeleteButtonClick()
                       .reread = table_,
                       .nothingChosen = {}});
     ShowRowButtons(false);
-    rowCount_->setText(QString::number(listView_->RowCount()));
 }

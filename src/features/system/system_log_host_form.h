@@ -8,7 +8,6 @@
 #include "pages/kit/feature_page.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -72,7 +71,6 @@ private:
     TLogHostEditForm* editForm_;
     QPushButton* editButton_;
     QPushButton* deleteButton_;
-    QLabel* rowCount_;
     QxListView* listView_;
     QPlainTextEdit* memo_;
 };

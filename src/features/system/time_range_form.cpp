@@ -86,9 +86,7 @@ TTimeRangeForm::TTimeRangeForm(const PageHost& host) : TFeaturePage(host, {560, 
     deleteButton_ = NamedButton(this, "btnDelete", QStringLiteral("Delete"));
     auto* closeButton = NamedButton(this, "btnClose", QStringLiteral("Close"));
     auto* stopButton = NamedButton(this, "btnStop", QStringLiteral("Stop"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {getButton, editButton_, addButton_, deleteButton_, stopButton, closeButton})
-        buttons->addWidget(button);
+    QHBoxLayout* buttons = ButtonRow({getButton, editButton_, addButton_, deleteButton_, stopButton, closeButton});
 
     listView_ = NamedListView(this, "ListView1");
     table_->SetListView(listView_, true);
