@@ -7,45 +7,30 @@
 #include "aaa_objects.h"
 #include "set_transaction.h"
 #include "switch_sim.h"
+#include "table_cells.h"
 
 using namespace ksw::sim;
+using simtest::CellOf;
+using simtest::Frozen;
+using simtest::NameIndex;
 
 Q_DECLARE_METATYPE(ErrorStatus)
 
 namespace {
-
-SimSettings frozen()
-{
-    SimSettings s;
-    s.clockRate = 0;
-    return s;
-}
-
-Oid name(const std::string& text)
-{
-    Oid index = {static_cast<uint32_t>(text.size())};
-    for (unsigned char c : text) index.push_back(c);
-    return index;
-}
-
-Oid cell(const char* entry, uint32_t column, const Oid& row)
-{
-    return concat(concat(oidOf(entry), {column}), row);
-}
 
 const Oid kTacacsPlusServer = {10, 90, 90, 30, 3};
 const Oid kTacacsServer = {10, 90, 90, 31, 1};
 
 Oid control(const std::string& group, const Oid& server)
 {
-    return cell(aaa::kServerControlEntry, aaa::kControlOperation, concat(name(group), server));
+    return CellOf(aaa::kServerControlEntry, aaa::kControlOperation, concat(NameIndex(group), server));
 }
 
 // What slot k of a group shows: "a.b.c.d/protocol".
 QString slot(ObjectStore& store, const std::string& group, int k)
 {
-    const auto address = store.read(cell(aaa::kServerGroupEntry, aaa::SlotAddressColumn(k), name(group)));
-    const auto protocol = store.read(cell(aaa::kServerGroupEntry, aaa::SlotProtocolColumn(k), name(group)));
+    const auto address = store.read(CellOf(aaa::kServerGroupEntry, aaa::SlotAddressColumn(k), NameIndex(group)));
+    const auto protocol = store.read(CellOf(aaa::kServerGroupEntry, aaa::SlotProtocolColumn(k), NameIndex(group)));
     if (!address || !protocol) return "missing";
     QStringList parts;
     for (unsigned char c : address->octets) parts << QString::number(c);
@@ -87,8 +72,8 @@ void TestSimAaa::defaultListsAndBuiltInGroupsStay()
     QFETCH(QString, entry);
     QFETCH(uint32_t, statusColumn);
     QFETCH(QString, row);
-    SwitchSim sim(frozen());
-    const Oid status = cell(entry.toLatin1().constData(), statusColumn, name(row.toStdString()));
+    SwitchSim sim(Frozen());
+    const Oid status = CellOf(entry.toLatin1().constData(), statusColumn, NameIndex(row.toStdString()));
     QCOMPARE(sim.store().read(status)->integer, rowstatus::Active);
     QCOMPARE(set(sim, {{status, Value::Integer(rowstatus::Destroy)}}), ErrorStatus::InconsistentValue);
     QCOMPARE(sim.store().read(status)->integer, rowstatus::Active);
@@ -97,10 +82,10 @@ void TestSimAaa::defaultListsAndBuiltInGroupsStay()
 // The pages delete a method list with its first method's type in the same set.
 void TestSimAaa::listDestroyTakesTheFirstMethodAlong()
 {
-    SwitchSim sim(frozen());
-    const Oid row = name("admins");
-    const Oid status = cell(aaa::kLoginMethodListEntry, 10, row);
-    const Oid type1 = cell(aaa::kLoginMethodListEntry, 2, row);
+    SwitchSim sim(Frozen());
+    const Oid row = NameIndex("admins");
+    const Oid status = CellOf(aaa::kLoginMethodListEntry, 10, row);
+    const Oid type1 = CellOf(aaa::kLoginMethodListEntry, 2, row);
     QCOMPARE(set(sim, {{type1, Value::Integer(1)}, {status, Value::Integer(rowstatus::CreateAndGo)}}), ErrorStatus::NoError);
     QCOMPARE(set(sim, {{type1, Value::Integer(7)}}), ErrorStatus::WrongValue);  // local-enable is no login method
     QCOMPARE(set(sim, {{type1, Value::Integer(1)}, {status, Value::Integer(rowstatus::Destroy)}}), ErrorStatus::NoError);
@@ -139,7 +124,7 @@ void TestSimAaa::serverControl()
     QFETCH(int, operation);
     QFETCH(ErrorStatus, expected);
     QFETCH(QStringList, shown);
-    SwitchSim sim(frozen());
+    SwitchSim sim(Frozen());
     QCOMPARE(set(sim, {{control("RADIUS", kTacacsServer), Value::Integer(1)}}), ErrorStatus::NoError);
 
     const Oid target = server == "tacacs+" ? kTacacsPlusServer : server == "tacacs" ? kTacacsServer : Oid{10, 9, 9, 9, 4};
@@ -149,14 +134,14 @@ void TestSimAaa::serverControl()
 
 void TestSimAaa::destroyedGroupOrServerLeavesNoMember()
 {
-    SwitchSim sim(frozen());
-    const Oid groupStatus = cell(aaa::kServerGroupEntry, aaa::kGroupRowStatus, name("ops"));
+    SwitchSim sim(Frozen());
+    const Oid groupStatus = CellOf(aaa::kServerGroupEntry, aaa::kGroupRowStatus, NameIndex("ops"));
     QCOMPARE(set(sim, {{groupStatus, Value::Integer(rowstatus::CreateAndGo)}}), ErrorStatus::NoError);
 
     // Eight servers fill the group; a ninth is refused.
     for (uint32_t host = 1; host <= 9; ++host) {
         const Oid server = {10, 1, 1, host, 4};
-        QCOMPARE(set(sim, {{cell(aaa::kServerEntry, aaa::kServerRowStatus, server), Value::Integer(rowstatus::CreateAndGo)}}),
+        QCOMPARE(set(sim, {{CellOf(aaa::kServerEntry, aaa::kServerRowStatus, server), Value::Integer(rowstatus::CreateAndGo)}}),
                  ErrorStatus::NoError);
         QCOMPARE(set(sim, {{control("ops", server), Value::Integer(1)}}),
                  host <= 8 ? ErrorStatus::NoError : ErrorStatus::ResourceUnavailable);
@@ -164,7 +149,7 @@ void TestSimAaa::destroyedGroupOrServerLeavesNoMember()
     QCOMPARE(slot(sim.store(), "ops", 8), "10.1.1.8/4");
 
     // A server that goes leaves its slot; the others move up.
-    QCOMPARE(set(sim, {{cell(aaa::kServerEntry, aaa::kServerRowStatus, {10, 1, 1, 1, 4}), Value::Integer(rowstatus::Destroy)}}),
+    QCOMPARE(set(sim, {{CellOf(aaa::kServerEntry, aaa::kServerRowStatus, {10, 1, 1, 1, 4}), Value::Integer(rowstatus::Destroy)}}),
              ErrorStatus::NoError);
     QCOMPARE(slot(sim.store(), "ops", 1), "10.1.1.2/4");
     QCOMPARE(slot(sim.store(), "ops", 8), "0.0.0.0/5");

@@ -6,33 +6,18 @@
 #include "log_time_objects.h"
 #include "set_transaction.h"
 #include "switch_sim.h"
+#include "table_cells.h"
 
 using namespace ksw::sim;
+using simtest::CellOf;
+using simtest::Frozen;
+using simtest::NameIndex;
 
 Q_DECLARE_METATYPE(ErrorStatus)
 Q_DECLARE_METATYPE(Oid)
 Q_DECLARE_METATYPE(Value)
 
 namespace {
-
-SimSettings frozen()
-{
-    SimSettings s;
-    s.clockRate = 0;
-    return s;
-}
-
-Oid name(const std::string& text)
-{
-    Oid index = {static_cast<uint32_t>(text.size())};
-    for (unsigned char c : text) index.push_back(c);
-    return index;
-}
-
-Oid column(const char* entry, uint32_t c, const Oid& row)
-{
-    return concat(concat(oidOf(entry), {c}), row);
-}
 
 Oid summer(uint32_t object)
 {
@@ -63,18 +48,18 @@ void TestSimSystemServices::values_data()
     QTest::addColumn<Value>("value");
     QTest::addColumn<ErrorStatus>("expected");
 
-    const Oid server4 = column(logtime::kSysLogServerEntry, 7, {4});
+    const Oid server4 = CellOf(logtime::kSysLogServerEntry, 7, {4});
     QTest::newRow("log server 4") << server4 << Value::Integer(rowstatus::CreateAndGo) << ErrorStatus::NoError;
-    QTest::newRow("log server 5") << column(logtime::kSysLogServerEntry, 7, {5}) << Value::Integer(rowstatus::CreateAndGo)
+    QTest::newRow("log server 5") << CellOf(logtime::kSysLogServerEntry, 7, {5}) << Value::Integer(rowstatus::CreateAndGo)
                                   << ErrorStatus::NoCreation;
-    QTest::newRow("log server 0") << column(logtime::kSysLogServerEntry, 7, {0}) << Value::Integer(rowstatus::CreateAndGo)
+    QTest::newRow("log server 0") << CellOf(logtime::kSysLogServerEntry, 7, {0}) << Value::Integer(rowstatus::CreateAndGo)
                                   << ErrorStatus::NoCreation;
-    const Oid port = column(logtime::kSysLogServerEntry, 5, {1});
+    const Oid port = CellOf(logtime::kSysLogServerEntry, 5, {1});
     for (int p : {514, 6000, 65535}) QTest::addRow("UDP port %d", p) << port << Value::Integer(p) << ErrorStatus::NoError;
     for (int p : {515, 5999}) QTest::addRow("UDP port %d", p) << port << Value::Integer(p) << ErrorStatus::WrongValue;
 
-    const Oid weekdays = column(logtime::kTimeRangeEntry, logtime::kTimeRangeWeekdays, name("workday"));
-    const Oid start = column(logtime::kTimeRangeEntry, logtime::kTimeRangeStart, name("workday"));
+    const Oid weekdays = CellOf(logtime::kTimeRangeEntry, logtime::kTimeRangeWeekdays, NameIndex("workday"));
+    const Oid start = CellOf(logtime::kTimeRangeEntry, logtime::kTimeRangeStart, NameIndex("workday"));
     for (const char* ok : {"Mon", "Sun,Sat", "Mon,Tue,Wed,Thu,Fri,Sat,Sun"})
         QTest::addRow("weekdays %s", ok) << weekdays << Value::Octets(ok) << ErrorStatus::NoError;
     for (const char* bad : {"", "mon", "Mon,", "Mon,Mon", "Mon Tue", "Monday"})
@@ -111,7 +96,7 @@ void TestSimSystemServices::values()
     QFETCH(Oid, instance);
     QFETCH(Value, value);
     QFETCH(ErrorStatus, expected);
-    SwitchSim sim(frozen());
+    SwitchSim sim(Frozen());
     const std::optional<Value> before = sim.store().read(instance);
     QCOMPARE(applySet(sim.store(), {{instance, value}}, &sim.behaviour()).status, expected);
     const std::optional<Value> after = sim.store().read(instance);
@@ -125,9 +110,9 @@ void TestSimSystemServices::values()
 
 void TestSimSystemServices::timeRangeNeedsItsDaysAndTimes()
 {
-    SwitchSim sim(frozen());
-    const Oid row = name("night");
-    const auto cell = [&](uint32_t c) { return column(logtime::kTimeRangeEntry, c, row); };
+    SwitchSim sim(Frozen());
+    const Oid row = NameIndex("night");
+    const auto cell = [&](uint32_t c) { return CellOf(logtime::kTimeRangeEntry, c, row); };
     const Value go = Value::Integer(rowstatus::CreateAndGo);
     QCOMPARE(applySet(sim.store(), {{cell(logtime::kTimeRangeStatus), go}}, &sim.behaviour()).status,
              ErrorStatus::InconsistentValue);
