@@ -44,6 +44,15 @@ constexpr RuleInfo kRules[] = {
     {"acl-rule-profile", "an access rule is created only within an existing profile of its kind (else inconsistentValue)"},
     {"acl-profile-id", "a profile ID names one access profile, whatever its kind (else inconsistentValue)"},
     {"acl-profile-rules", "destroying an access profile removes its rules"},
+    {"aaa-server-groups",
+     "server control adds a server to a group's eight slots or removes it (unknown group or server, or a non-member, "
+     "inconsistentValue; a full group resourceUnavailable); a destroyed group or server leaves no membership"},
+    {"time-range-values",
+     "a time range's weekdays are Mon to Sun each once, comma-separated, its times hh:mm:ss (else wrongValue); "
+     "createAndGo needs all three (else inconsistentValue)"},
+    {"summer-time-dates",
+     "summer time dates are checked field by field: week 1-4 or 255, weekday 1-7, month 1-12, day within the month "
+     "(February 28), hour 0-23, minute 0-59 (else wrongValue)"},
 };
 
 }  // namespace
@@ -121,6 +130,8 @@ void declareBehaviour(SwitchSim& sim)
     declareConfigRules(sim);
     declareRelayRules(sim);
     declareAclRules(sim);
+    declareAaaRules(sim);
+    declareSystemRules(sim);
 }
 
 }  // namespace ksw::sim

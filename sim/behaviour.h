@@ -102,5 +102,7 @@ void declareDismanRules(SwitchSim& sim);
 void declareConfigRules(SwitchSim& sim);
 void declareRelayRules(SwitchSim& sim);
 void declareAclRules(SwitchSim& sim);
+void declareAaaRules(SwitchSim& sim);
+void declareSystemRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

@@ -48,6 +48,9 @@ struct TableDef {
     ObjectDef* rowStatus = nullptr;   // set: rows are created and destroyed through it
     std::set<Oid> rows;               // index suffixes of the existing rows
     std::set<Oid> permanentRows;      // rows a destroy refuses (inconsistentValue)
+    // Other columns written together with destroy are taken and dropped with the row, as some
+    // switches' tables do; otherwise such a set is refused (inconsistentValue).
+    bool destroyTakesColumns = false;
 
     bool creatable() const { return rowStatus != nullptr; }
     const ObjectDef* column(uint32_t number) const;

@@ -98,7 +98,7 @@ std::pair<ErrorStatus, int> SetTransaction::prepare()
             plan.action = RowAction::Destroy;
             if (plan.table->permanentRows.count(plan.index))
                 fail(statusItem->vbIndex, ErrorStatus::InconsistentValue);
-            else if (firstOther)
+            else if (firstOther && !plan.table->destroyTakesColumns)
                 fail(firstOther->vbIndex, ErrorStatus::InconsistentValue);
         }
     }

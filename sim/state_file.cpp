@@ -111,6 +111,7 @@ std::optional<StateError> loadState(const std::string& path, ObjectStore& store,
             return fail("no such instance " + head);
         if (def->table && def == def->table->rowStatus && !rowstatus::isSteadyValue(def->syntax, value->integer))
             return fail(def->syntax.flavour == Flavour::EnableStatus ? "row status other than enabled(3)"
+                        : def->syntax.flavour == Flavour::AddDelete ? "row status other than add(1)"
                                                                      : "row status other than active(1) or notInService(2)");
         if (!seen.insert(*instance).second) return fail("second value for " + head);
         entries.push_back({lineNumber, def, *instance, suffix, *value});

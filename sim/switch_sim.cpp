@@ -24,6 +24,8 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareDisman(*this);
     declareServices(*this);
     declareAcl(*this);
+    declareAaa(*this);
+    declareLogAndTime(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);
     ports_.setModeSource([this](int port, int medium) { return portMode(port, medium); });

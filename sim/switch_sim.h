@@ -105,6 +105,8 @@ void declareMonitoring(SwitchSim& sim);
 void declareDisman(SwitchSim& sim);
 void declareServices(SwitchSim& sim);
 void declareAcl(SwitchSim& sim);
+void declareAaa(SwitchSim& sim);          // method lists, server groups, servers
+void declareLogAndTime(SwitchSim& sim);   // log servers and saving, time ranges, summer time
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 

@@ -69,6 +69,13 @@ Syntax enableStatus()
     return s;
 }
 
+Syntax addDeleteStatus()
+{
+    Syntax s = enumeration({1, 2});
+    s.flavour = Flavour::AddDelete;
+    return s;
+}
+
 Syntax unsigned32(Range range)
 {
     Syntax s = of(Smi::Gauge32);
@@ -147,6 +154,8 @@ namespace {
 constexpr int64_t kEnableStatusOther = 1;
 constexpr int64_t kEnableStatusDisabled = 2;
 constexpr int64_t kEnableStatusEnabled = 3;
+constexpr int64_t kAddDeleteAdd = 1;
+constexpr int64_t kAddDeleteDelete = 2;
 
 bool inRanges(const std::vector<Range>& ranges, int64_t v)
 {
@@ -233,11 +242,16 @@ namespace rowstatus {
 
 bool isStatusColumn(const Syntax& syntax)
 {
-    return syntax.flavour == Flavour::RowStatus || syntax.flavour == Flavour::EnableStatus;
+    return syntax.flavour == Flavour::RowStatus || syntax.flavour == Flavour::EnableStatus ||
+           syntax.flavour == Flavour::AddDelete;
 }
 
 int64_t command(const Syntax& syntax, int64_t value, bool rowExists)
 {
+    if (syntax.flavour == Flavour::AddDelete) {
+        if (value == kAddDeleteDelete) return Destroy;
+        return rowExists ? Active : CreateAndGo;
+    }
     if (syntax.flavour != Flavour::EnableStatus) return value;
     if (value == kEnableStatusDisabled) return Destroy;
     return rowExists ? Active : CreateAndGo;
@@ -246,12 +260,14 @@ int64_t command(const Syntax& syntax, int64_t value, bool rowExists)
 int64_t stored(const Syntax& syntax, int64_t state)
 {
     if (syntax.flavour == Flavour::EnableStatus) return kEnableStatusEnabled;
+    if (syntax.flavour == Flavour::AddDelete) return kAddDeleteAdd;
     return state;
 }
 
 bool isSteadyValue(const Syntax& syntax, int64_t value)
 {
     if (syntax.flavour == Flavour::EnableStatus) return value == kEnableStatusEnabled;
+    if (syntax.flavour == Flavour::AddDelete) return value == kAddDeleteAdd;
     return value == Active || value == NotInService;
 }
 

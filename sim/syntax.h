@@ -26,6 +26,7 @@ enum class Flavour : uint8_t {
     Plain,
     RowStatus,      // RFC 2579; notReady can be read, never written
     EnableStatus,   // other(1)/disabled(2)/enabled(3) as a row's status: enabled adds, disabled removes
+    AddDelete,      // add(1)/delete(2) as a row's status: add adds (or keeps) the row, delete removes it
     PortList,       // one bit per port, port 1 the most significant bit of the first octet
     DisplayString,
 };
@@ -46,6 +47,7 @@ Syntax enumeration(std::vector<int64_t> values);
 Syntax truthValue();
 Syntax rowStatus();
 Syntax enableStatus();
+Syntax addDeleteStatus();
 Syntax unsigned32(Range range);
 Syntax gauge32();
 Syntax counter32();
@@ -68,11 +70,11 @@ constexpr int64_t CreateAndGo = 4;
 constexpr int64_t CreateAndWait = 5;
 constexpr int64_t Destroy = 6;
 
-// True for the columns that create and remove rows (RowStatus and EnableStatus).
+// True for the columns that create and remove rows (RowStatus, EnableStatus and AddDelete).
 bool isStatusColumn(const Syntax& syntax);
 // The RFC 2579 action that writing `value` to a status column asks for (CreateAndGo, Destroy,
 // Active...); an EnableStatus column's enabled(3) is CreateAndGo on a missing row and Active
-// on an existing one, disabled(2) is Destroy.
+// on an existing one, disabled(2) is Destroy; AddDelete's add(1) and delete(2) alike.
 int64_t command(const Syntax& syntax, int64_t value, bool rowExists);
 // The value a status column holds for a row in RFC 2579 state Active or NotInService.
 int64_t stored(const Syntax& syntax, int64_t state);

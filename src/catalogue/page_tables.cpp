@@ -8,6 +8,8 @@
 #include "catalogue/pages/config.h"
 #include "catalogue/pages/tools.h"
 #include "catalogue/pages/acl.h"
+#include "catalogue/pages/aaa.h"
+#include "catalogue/pages/system.h"
 
 namespace ksw::catalogue {
 
@@ -72,6 +74,23 @@ std::span<const PageTable> HandBuiltPageTables()
                                           .remove = {EthernetRuleVar::RowStatus, "destroy"}}},
         {"TIPRuleForm", {.table = kIpRuleTable, .kind = VarListKind::TableU, .indexCount = 2,
                          .add = {IpRuleVar::RowStatus, "createAndGo"}, .remove = {IpRuleVar::RowStatus, "destroy"}}},
+        // AAA: method lists, server groups and servers.
+        {"TLoginMethodListForm", {.table = kLoginMethodListTable, .kind = VarListKind::TableU, .indexCount = 1,
+                                  .add = {9, "createAndGo"}, .remove = {9, "destroy"}}},
+        {"TEnableMethodForm", {.table = kEnableMethodListTable, .kind = VarListKind::TableU, .indexCount = 1,
+                               .add = {9, "createAndGo"}, .remove = {9, "destroy"}}},
+        {"TServerGroupForm", {.table = kServerGroupTable, .kind = VarListKind::TableU, .indexCount = 1,
+                              .add = {17, "createAndGo"}, .remove = {17, "destroy"}}},
+        {"TServerInformationForm", {.table = kServerTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                    .add = {6, "createAndGo"}, .remove = {6, "destroy"}}},
+        {"TAAASrvCtrlForm", {.table = kServerControlTable, .kind = VarListKind::TableU, .indexCount = 3}},
+        // System services: log servers and saving, time ranges, summer time.
+        {"TSystemLogHostForm", {.table = kSysLogServerTable, .kind = VarListKind::TableU, .indexCount = 1,
+                                .add = {6, "createAndGo"}, .remove = {6, "destroy"}}},
+        {"TLogSaveControlForm", {.table = kLogSaveControl, .kind = VarListKind::ScalarGroup}},
+        {"TTimeRangeForm", {.table = kTimeRangeTable, .kind = VarListKind::TableU, .indexCount = 1,
+                            .add = {4, "createAndGo"}, .remove = {4, "destroy"}}},
+        {"TSummerTimeForm", {.table = kSummerTime, .kind = VarListKind::ScalarGroup}},
     };
     return tables;
 }

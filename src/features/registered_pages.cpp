@@ -28,6 +28,14 @@
 #include "features/acl/ethernet_mask_information_form.h"
 #include "features/acl/ip_mask_information_form.h"
 #include "features/acl/ip_rule_form.h"
+#include "features/aaa/aaa_server_control_form.h"
+#include "features/aaa/method_list_form.h"
+#include "features/aaa/server_group_form.h"
+#include "features/aaa/server_information_form.h"
+#include "features/system/log_save_control_form.h"
+#include "features/system/summer_time_form.h"
+#include "features/system/system_log_host_form.h"
+#include "features/system/time_range_form.h"
 
 namespace {
 
@@ -67,6 +75,17 @@ const std::vector<RegisteredPage>& Pages()
         {"TEthernetInformationRuleForm", &MakePage<TEthernetInformationRuleForm>},
         {"TIPMaskInformationForm", &MakePage<TIPMaskInformationForm>},
         {"TIPRuleForm", &MakePage<TIPRuleForm>},
+        // Security Management > AAC
+        {"TLoginMethodListForm", &MakePage<TLoginMethodListForm>},
+        {"TEnableMethodForm", &MakePage<TEnableMethodForm>},
+        {"TServerGroupForm", &MakePage<TServerGroupForm>},
+        {"TServerInformationForm", &MakePage<TServerInformationForm>},
+        {"TAAASrvCtrlForm", &MakePage<TAAASrvCtrlForm>},
+        // Basic Configuration > System Log and Time Management; Layer 2 Management > Time Range
+        {"TSystemLogHostForm", &MakePage<TSystemLogHostForm>},
+        {"TLogSaveControlForm", &MakePage<TLogSaveControlForm>},
+        {"TSummerTimeForm", &MakePage<TSummerTimeForm>},
+        {"TTimeRangeForm", &MakePage<TTimeRangeForm>},
     };
     return pages;
 }

@@ -59,6 +59,55 @@ void PaintWritable(QWidget* control)
     control->setPalette(palette);
 }
 
+bool ShowsNoText(const QWidget* control)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText().isEmpty();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text().isEmpty();
+    return false;
+}
+
+// The panel of a ByteEditors row: its parts side by side, each in an equal share of its width.
+class BytePartsPanel : public QWidget {
+public:
+    struct Placed {
+        QWidget* control;
+        int narrower;
+        int shift;
+        QLabel* after;
+    };
+
+    explicit BytePartsPanel(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("BytePartsPanel")); }
+    void Add(const Placed& part) { parts_.push_back(part); }
+
+    QSize sizeHint() const override
+    {
+        int height = 0;
+        for (const Placed& part : parts_) height = std::max(height, part.control->sizeHint().height());
+        return {width(), height};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (parts_.empty()) return;
+        const int share = width() / static_cast<int>(parts_.size());
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            const Placed& part = parts_[i];
+            const int left = static_cast<int>(i) * share + Scaled(part.shift);
+            const int partWidth = share - Scaled(part.narrower);
+            part.control->setGeometry(left, 0, partWidth, height());
+            if (part.after) {
+                part.after->adjustSize();
+                part.after->move(left + partWidth + 1, (height() - part.after->height()) / 2);
+            }
+        }
+    }
+
+private:
+    std::vector<Placed> parts_;
+};
+
 }  // namespace
 
 TEditsPanel::TEditsPanel(QWidget* parent, QxSNMPRequest2Edits* binding)
@@ -243,6 +292,66 @@ void TEditsPanel::SetRowHidden(int row, bool hidden)
     Layout();
 }
 
+void TEditsPanel::Untick(int row)
+{
+    rows_.at(static_cast<size_t>(row)).check->setChecked(false);
+}
+
+void TEditsPanel::SetRowText(int row, const QString& text)
+{
+    QWidget* value = ValueControl(row);
+    if (auto* combo = qobject_cast<QComboBox*>(value))
+        combo->setCurrentIndex(combo->findText(text));
+    else if (auto* edit = qobject_cast<QLineEdit*>(value))
+        edit->setText(text);
+}
+
+QWidget* TEditsPanel::SetByteEditors(int index, const std::vector<BytePart>& parts)
+{
+    Row& row = rows_.at(static_cast<size_t>(index));
+    if (!binding_) throw AppException(QStringLiteral("TEditsPanel:SetByteEditors - EditCtrl is NULL!"));
+    binding_->Unbind(index);
+    auto* panel = new BytePartsPanel(row.value->parentWidget());
+    panel->setGeometry(row.value->geometry());
+    panel->setEnabled(row.value->isEnabled());
+    delete row.value;
+    row.value = panel;
+    row.kind = ByteEditors;
+    row.format.clear();
+    row.parts.clear();
+    for (const BytePart& part : parts) {
+        QWidget* control = nullptr;
+        if (part.options) {
+            auto* combo = new QComboBox(panel);
+            binding_->BindPartComboBox(index, part.offset, part.partType, part.options, combo);
+            control = combo;
+        } else {
+            auto* edit = new QLineEdit(panel);
+            edit->setToolTip(part.hint);
+            binding_->BindPartEdits(index, part.offset, part.partType, nullptr, part.format, {edit});
+            control = edit;
+        }
+        control->setObjectName(part.name);
+        QLabel* after = nullptr;
+        if (!part.after.isEmpty()) {
+            after = new QLabel(part.after, panel);
+            QFont bold = after->font();
+            bold.setBold(true);
+            after->setFont(bold);
+        }
+        panel->Add({control, part.narrower, part.shift, after});
+        row.parts.push_back(control);
+    }
+    panel->show();
+    Layout();
+    return panel;
+}
+
+std::vector<QWidget*> TEditsPanel::PartControls(int row) const
+{
+    return rows_.at(static_cast<size_t>(row)).parts;
+}
+
 void TEditsPanel::Layout()
 {
     int widestLabel = 0;
@@ -413,10 +522,14 @@ void TEditsPanel::ClearChecks()
 void TEditsPanel::Clear()
 {
     for (Row& row : rows_) {
-        if (auto* combo = qobject_cast<QComboBox*>(row.value))
-            combo->setCurrentIndex(-1);
-        else if (auto* edit = qobject_cast<QLineEdit*>(row.value))
-            edit->clear();
+        std::vector<QWidget*> controls = row.parts;
+        if (controls.empty()) controls.push_back(row.value);
+        for (QWidget* control : controls) {
+            if (auto* combo = qobject_cast<QComboBox*>(control))
+                combo->setCurrentIndex(-1);
+            else if (auto* edit = qobject_cast<QLineEdit*>(control))
+                edit->clear();
+        }
     }
     if (!binding_) return;
     QxSNMPVarList& vars = binding_->Vars();
@@ -425,10 +538,9 @@ void TEditsPanel::Clear()
 
 bool TEditsPanel::IsRowEmpty(int row) const
 {
-    const QWidget* value = ValueControl(row);
-    if (auto* combo = qobject_cast<const QComboBox*>(value)) return combo->currentText().isEmpty();
-    if (auto* edit = qobject_cast<const QLineEdit*>(value)) return edit->text().isEmpty();
-    return false;
+    const std::vector<QWidget*>& parts = rows_.at(static_cast<size_t>(row)).parts;
+    if (!parts.empty()) return std::any_of(parts.begin(), parts.end(), ShowsNoText);
+    return ShowsNoText(ValueControl(row));
 }
 
 void TEditsPanel::ScrollHome()

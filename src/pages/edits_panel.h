@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "pages/content_panel.h"
@@ -16,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QxOptionList;
 class QxSNMPRequest2Edits;
 
 class TEditsPanel : public TContentPanel {
@@ -26,6 +28,22 @@ public:
         WritableEdit = 2,    // written, no option list: edit field with the type's format
         WritableCombo = 3,   // written, option list: drop-down list
         ReadOnlyLabels = 4,  // read-only, option list: edit field showing the label
+        ByteEditors = 5,     // written, an octet string edited part by part (SetByteEditors)
+    };
+
+    // One part of an octet string in a control of its own: a drop-down list when it has options,
+    // else an edit field with the format. The parts share the value width equally; a part may be
+    // drawn narrower than its share and shifted right within it, and followed by a bold label.
+    struct BytePart {
+        int offset = 0;
+        uint32_t partType = 0;                  // VarType::UInt8, VarType::UInt16, ...
+        const QxOptionList* options = nullptr;  // a drop-down list; none: an edit field
+        QString format = QStringLiteral("%i");  // of an edit field
+        QString hint = {};                      // an edit field's tooltip
+        int narrower = 0;                       // design pixels off its share
+        int shift = 0;                          // design pixels to the right
+        QString after = {};                     // bold text just after the control (":")
+        QString name = {};                      // objectName of the control
     };
 
     TEditsPanel(QWidget* parent, QxSNMPRequest2Edits* binding);
@@ -68,6 +86,16 @@ public:
     void SetRowHidden(int row, bool hidden);
     // Lays the rows out again (after rows were hidden or shown).
     void Layout();
+    // Clears the row's check box, so that the row is not written.
+    void Untick(int row);
+    // Shows a text in the row's value control; a drop-down list selects the item of that text.
+    void SetRowText(int row, const QString& text);
+    // The row's value control becomes a borderless panel of one control per part, in the same
+    // place, enabled as the old one was; the old control goes and the row's variable is bound
+    // to the parts instead. The row counts as empty while any part shows no text.
+    QWidget* SetByteEditors(int row, const std::vector<BytePart>& parts);
+    // The controls of a ByteEditors row, in the order of its parts (none for other rows).
+    std::vector<QWidget*> PartControls(int row) const;
 
     void CheckAll();
     void ClearChecks();
@@ -96,6 +124,7 @@ private:
         QCheckBox* check = nullptr;
         QLabel* label = nullptr;
         bool checkShown = false;
+        std::vector<QWidget*> parts;  // ByteEditors: the controls inside `value`
     };
 
     void BuildRows();

@@ -48,14 +48,30 @@ void TSNMPEditorPanel::RefreshPage()
     });
 }
 
+void TSNMPEditorPanel::ReplaceRefreshHandler(std::function<void()> handler)
+{
+    refreshHandler_ = std::move(handler);
+}
+
+void TSNMPEditorPanel::ReplaceSetCheckedHandler(std::function<void()> handler)
+{
+    setCheckedHandler_ = std::move(handler);
+}
+
 void TSNMPEditorPanel::btnRefreshClick()
 {
-    RefreshPage();
+    if (refreshHandler_)
+        refreshHandler_();
+    else
+        RefreshPage();
 }
 
 void TSNMPEditorPanel::btnSetCheckedClick()
 {
-    SetCheckedRows(CtrlBtnPanel()->btnSetChecked);
+    if (setCheckedHandler_)
+        setCheckedHandler_();
+    else
+        SetCheckedRows(CtrlBtnPanel()->btnSetChecked);
 }
 
 void TSNMPEditorPanel::btnCheckAllClick()
@@ -80,10 +96,11 @@ bool TSNMPEditorPanel::SetCheckedRows(QAbstractButton* button)
             CollectBindingValues(*binding);
             bool empty = false;
             QxSNMPVarList& vars = binding->Vars();
+            // Rows the caller left out before count as unticked.
             for (int i = 0; i < vars.GetCount() && i < grid_->RowCount(); ++i) {
                 if (!grid_->CheckBox(i)->isChecked())
                     vars.Get(i).Access |= AccessExcluded;
-                else if (grid_->IsRowEmpty(i))
+                else if (!(vars.Get(i).Access & AccessExcluded) && grid_->IsRowEmpty(i))
                     empty = true;
             }
             if (empty) {

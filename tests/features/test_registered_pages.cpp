@@ -55,6 +55,15 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TEthernetInformationRuleForm", "StatusBar1"},
     {"TIPMaskInformationForm", "StatusBar1"},
     {"TIPRuleForm", "StatusBar1"},
+    {"TLoginMethodListForm", "StatusBar1"},
+    {"TEnableMethodForm", "StatusBar1"},
+    {"TServerGroupForm", "Memo1"},
+    {"TServerInformationForm", "StatusBar1"},
+    {"TAAASrvCtrlForm", "stbResult"},
+    {"TSystemLogHostForm", "Memo1"},
+    {"TLogSaveControlForm", "StatusBar1"},
+    {"TSummerTimeForm", "Memo1"},
+    {"TTimeRangeForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)

@@ -18,6 +18,7 @@
 #include "pages/kit/feature_page.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/list_page_face.h"
+#include "pages/kit/refuse_input.h"
 #include "pages/kit/write_sequence.h"
 #include "platform/message_box.h"
 #include "sim_agent.h"
@@ -84,6 +85,7 @@ private slots:
     void writeSequenceOfATableRow_data();
     void writeSequenceOfATableRow();
     void yesNoQuestion();
+    void refusedInputTakesTheFocus();
     void focusedFieldChecked_data();
     void focusedFieldChecked();
     void dataCompleteAndStop_data();
@@ -242,6 +244,30 @@ void TestPageKit::yesNoQuestion()
     QCOMPARE(asked[0].buttons, MessageButtons::YesNo);
     QCOMPARE(asked[0].text, QStringLiteral("Delete the entry?"));
     QCOMPARE(asked[0].caption, ProgramFileName());
+}
+
+void TestPageKit::refusedInputTakesTheFocus()
+{
+    QWidget page;
+    auto* other = new QLineEdit(&page);
+    auto* named = new QLineEdit(&page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    QStringList boxes;
+    SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        boxes << request.text;
+        return true;
+    });
+    for (bool enabled : {false, true}) {
+        other->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), other);
+        named->setEnabled(enabled);
+        RefuseInput(&page, QStringLiteral("Index is needed."), named);
+        QCOMPARE(QApplication::focusWidget(), enabled ? named : other);
+    }
+    SetMessageBoxHook({});
+    QCOMPARE(boxes, (QStringList{"Index is needed.", "Index is needed."}));
 }
 
 // Add pressed by its shortcut while a field still has the focus: the field's exit check runs.

@@ -1,0 +1,78 @@
+#include "features/form_widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "binding/listview.h"
+
+namespace {
+
+template <typename Widget>
+Widget* Named(QWidget* parent, const char* name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+QLineEdit* NamedEdit(QWidget* parent, const char* name)
+{
+    return Named<QLineEdit>(parent, name);
+}
+
+QComboBox* NamedComboBox(QWidget* parent, const char* name)
+{
+    return Named<QComboBox>(parent, name);
+}
+
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = Named<QPushButton>(parent, name);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QxListView* NamedListView(QWidget* parent, const char* name)
+{
+    return Named<QxListView>(parent, name);
+}
+
+QStatusBar* NamedStatusBar(QWidget* parent, const char* name)
+{
+    auto* bar = Named<QStatusBar>(parent, name);
+    bar->setSizeGripEnabled(false);
+    return bar;
+}
+
+QLabel* RowCountLabel(QWidget* parent, const char* name, const QxListView* list)
+{
+    auto* count = Named<QLabel>(parent, name);
+    count->setText(QStringLiteral("0"));
+    QObject::connect(list, &QxListView::Changed, count, [count, list] { count->setText(QString::number(list->RowCount())); });
+    return count;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, QWidget* right)
+{
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons) row->addWidget(button);
+    row->addStretch();
+    if (right) row->addWidget(right);
+    return row;
+}
+
+void AddCaptioned(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control)
+{
+    auto* label = new QLabel(caption);  // the layout gives it its parent
+    label->setBuddy(control);
+    grid->addWidget(label, row, column);
+    grid->addWidget(control, row, column + 1);
+}
