@@ -15,6 +15,17 @@ constexpr RuleInfo kRules[] = {
      "(else inconsistentValue)"},
     {"port-counter-clear", "Port Counter Clear Control \"start\" zeroes that port's counters and reads back \"other\""},
     {"link-settle", "a port whose ifAdminStatus goes from down to up keeps its link down for 3 simulated seconds"},
+    {"trunk-created-disabled", "a trunk group made with createAndGo reads disable until it is enabled"},
+    {"trunk-members",
+     "a trunk group has 2 to 8 member ports, its master port among them, and shares no port with another group "
+     "(else inconsistentValue)"},
+    {"mirror-target",
+     "the mirror target port is neither a source port nor a member of an enabled trunk (else inconsistentValue)"},
+    {"service-port",
+     "the web and telnet TCP ports exist only while their service is enabled, and not for 500 simulated ms after "
+     "its state changes"},
+    {"clean-all-counters",
+     "Clean All Statistic Counters \"active\" zeroes every port's counters and reads back \"normal\""},
 };
 
 }  // namespace
@@ -43,6 +54,18 @@ void Behaviour::onSet(std::string_view rule, const Oid& prefix, SetRule check)
 void Behaviour::afterSet(std::string_view rule, const Oid& prefix, AfterSet action)
 {
     if (enabled(rule)) actions_.push_back({prefix, std::move(action)});
+}
+
+void Behaviour::servedWhile(std::string_view rule, const Oid& prefix, Presence present)
+{
+    if (enabled(rule)) presences_.push_back({prefix, std::move(present)});
+}
+
+bool Behaviour::serves(const Oid& instance) const
+{
+    for (const auto& presence : presences_)
+        if (startsWith(instance, presence.prefix) && !presence.function(instance)) return false;
+    return true;
 }
 
 std::pair<ErrorStatus, int> Behaviour::check(const std::vector<std::pair<Oid, Value>>& varbinds,
@@ -76,6 +99,9 @@ void declareBehaviour(SwitchSim& sim)
 {
     declareVlanRules(sim);
     declarePortRules(sim);
+    declareTrunkRules(sim);
+    declareMirrorRules(sim);
+    declareLayer2Rules(sim);
 }
 
 }  // namespace ksw::sim

@@ -57,6 +57,8 @@ struct AppliedVarbind {
 // Returns the error status the set is refused with at this varbind, or NoError.
 using SetRule = std::function<ErrorStatus(const Oid& instance, const Value& value, const PendingValues& set)>;
 using AfterSet = std::function<void(const AppliedVarbind& varbind)>;
+// Whether an instance is there to be read right now.
+using Presence = std::function<bool(const Oid& instance)>;
 
 class Behaviour {
 public:
@@ -65,6 +67,9 @@ public:
     // For varbinds under `prefix`. Ignored when the rule is switched off.
     void onSet(std::string_view rule, const Oid& prefix, SetRule check);
     void afterSet(std::string_view rule, const Oid& prefix, AfterSet action);
+    // Instances under `prefix` exist only while `present` says so (a service switched off, a
+    // setting still taking effect): a get answers noSuchInstance and a get-next steps over them.
+    void servedWhile(std::string_view rule, const Oid& prefix, Presence present);
     bool enabled(std::string_view rule) const { return !disabled_.count(std::string(rule)); }
 
     // The first refusal among the varbinds, in their order: {status, 1-based position}, or
@@ -72,6 +77,7 @@ public:
     std::pair<ErrorStatus, int> check(const std::vector<std::pair<Oid, Value>>& varbinds, const ObjectStore& store) const;
     // Runs the actions of a set that has been taken, in varbind order; true if any ran.
     bool applied(const std::vector<AppliedVarbind>& varbinds) const;
+    bool serves(const Oid& instance) const;
 
 private:
     template <typename F>
@@ -83,11 +89,15 @@ private:
     std::set<std::string> disabled_;
     std::vector<Entry<SetRule>> setRules_;
     std::vector<Entry<AfterSet>> actions_;
+    std::vector<Entry<Presence>> presences_;
 };
 
 // Registers every feature's rules (rules_*.cpp); called once the objects are declared.
 void declareBehaviour(SwitchSim& sim);
 void declareVlanRules(SwitchSim& sim);
 void declarePortRules(SwitchSim& sim);
+void declareTrunkRules(SwitchSim& sim);
+void declareMirrorRules(SwitchSim& sim);
+void declareLayer2Rules(SwitchSim& sim);
 
 }  // namespace ksw::sim
