@@ -2,12 +2,18 @@
 
 #include <vector>
 
+#include "features/l2/aggregator_port_table_form.h"
+#include "features/l2/port_trunk_form.h"
+
 namespace {
 
 // One row per page, in the order of the menu areas.
 const std::vector<RegisteredPage>& Pages()
 {
     static const std::vector<RegisteredPage> pages = {
+        // Layer 2 Management
+        {"TPortTrunkForm", &MakePage<TPortTrunkForm>},
+        {"TAggregatorPortTableForm", &MakePage<TAggregatorPortTableForm>},
     };
     return pages;
 }

@@ -26,6 +26,9 @@ struct SmokeRow {
 
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
+    // Layer 2 Management
+    {"TPortTrunkForm", "StatusBar1"},
+    {"TAggregatorPortTableForm", "Memo1"},
 };
 
 QString TextOf(const QWidget* area)
