@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "features/l2/aggregator_port_table_form.h"
+#include "features/l2/layer2_control_form.h"
+#include "features/l2/port_mirror_form.h"
 #include "features/l2/port_trunk_form.h"
+#include "features/l2/traffic_segmentation_form.h"
 
 namespace {
 
@@ -12,8 +15,11 @@ const std::vector<RegisteredPage>& Pages()
 {
     static const std::vector<RegisteredPage> pages = {
         // Layer 2 Management
+        {"TLayer2ControlForm", &MakePage<TLayer2ControlForm>},
         {"TPortTrunkForm", &MakePage<TPortTrunkForm>},
         {"TAggregatorPortTableForm", &MakePage<TAggregatorPortTableForm>},
+        {"TPortMirrorForm", &MakePage<TPortMirrorForm>},
+        {"TTrafficSegmentationForm", &MakePage<TTrafficSegmentationForm>},
     };
     return pages;
 }

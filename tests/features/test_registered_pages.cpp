@@ -27,8 +27,11 @@ struct SmokeRow {
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
     // Layer 2 Management
+    {"TLayer2ControlForm", "Memo1"},
     {"TPortTrunkForm", "StatusBar1"},
     {"TAggregatorPortTableForm", "Memo1"},
+    {"TPortMirrorForm", "StatusBar1"},
+    {"TTrafficSegmentationForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)
