@@ -76,6 +76,8 @@ private slots:
     void focusedFieldChecked();
     void dataCompleteAndStop_data();
     void dataCompleteAndStop();
+    void dataCompleteStartRead_data();
+    void dataCompleteStartRead();
     void featurePageReadsOnceAndClosesIdle();
 
 private:
@@ -298,6 +300,45 @@ void TestPageKit::dataCompleteAndStop()
     QVERIFY2(table->RowCount < 16, qPrintable(QString::number(table->RowCount)));
     QVERIFY(complete.ReadyToWrite(&page, {table}));
     QCOMPARE(boxes.size(), 1);
+}
+
+// A read started through the flag clears it until the read ends; one that cannot start (here a
+// list of a kind no request reads) is a status line and leaves the flag set, so a page that waits
+// for the flag (to close, to write) is never stuck.
+void TestPageKit::dataCompleteStartRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("a table read") << int(VarListKind::Table) << true;
+    QTest::newRow("a read that cannot start") << 7 << false;
+}
+
+void TestPageKit::dataCompleteStartRead()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, starts);
+    static const QxSNMPVarDesc ports[] = {
+        {"1.3.6.1.2.1.2.2.1.1", "Port", VarType::Integer, AccessIndex | AccessRead},
+        {"1.3.6.1.2.1.2.2.1.2", "Description", VarType::DisplayString, AccessRead},
+        {nullptr},
+    };
+    QWidget page;
+    auto* memo = new QPlainTextEdit(&page);
+    auto* table = new QxSNMPRequest2Edits(&page);
+    table->SetVarList(QxSNMPVarList(ports, static_cast<uint8_t>(kind), 1));
+    table->SetStatusTarget(memo);
+    DataCompleteFlag complete;
+    complete.Track(table);
+    complete.Set();
+    table->Request().Enabled = false;  // as after a Stop
+
+    complete.StartRead(table);
+    QCOMPARE(complete.Complete(), !starts);
+    QCOMPARE(table->Busy(), starts);
+    QTRY_VERIFY(complete.Complete());
+    QVERIFY2(LastLine(memo).startsWith(starts ? "Get: Ok!" : "Get: ") && LastLine(memo).contains("Ok!") == starts,
+             qPrintable(LastLine(memo)));
+    QCOMPARE(table->RowCount, starts ? 16 : 0);
 }
 
 namespace {

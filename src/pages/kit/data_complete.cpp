@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "binding/request2controls.h"
+#include "pages/page_guard.h"
 #include "platform/message_box.h"
 #include "snmp/errors.h"
 
@@ -14,6 +15,18 @@ void DataCompleteFlag::Track(QxSNMPRequest2Controls* binding)
         *complete = true;
         if (previous) previous(b, error);
     };
+}
+
+void DataCompleteFlag::StartRead(QxSNMPRequest2Controls* binding)
+{
+    Clear();
+    binding->Request().Enabled = true;
+    bool started = false;
+    GuardedStatus(binding, [&] {
+        binding->Get();
+        started = true;
+    });
+    if (!started) Set();
 }
 
 bool DataCompleteFlag::ReadyToWrite(QWidget* owner, const std::vector<QxSNMPRequest2Controls*>& bindings) const

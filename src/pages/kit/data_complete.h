@@ -5,6 +5,7 @@
 // requests' Enabled flag; closing stops the same way and waits until nothing runs.
 //
 //   complete_.Track(table);                      // at creation, before the first read
+//   complete_.StartRead(table);                  // the first read, and every Refresh
 //   if (!complete_.ReadyToWrite(this, {table})) return;
 //   complete_.Clear(); table->Request().Enabled = true; ... write ...
 
@@ -23,6 +24,11 @@ public:
     // Every completion of the binding (read or write, with or without error) sets the flag; the
     // page's own completion handler, set before, still runs after it.
     void Track(QxSNMPRequest2Controls* binding);
+
+    // Clears the flag and starts the binding's read, its request enabled again after a Stop. A
+    // read that cannot even start is a status line of the binding and leaves the flag set:
+    // nothing would ever complete it.
+    void StartRead(QxSNMPRequest2Controls* binding);
 
     // True when the flag is set and none of the bindings runs or waits; otherwise the message
     // box "Get data not complete" (owned by `owner`) and false.
