@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +13,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/l2.h"
 #include "features/l2/named_widget.h"
+#include "features/l2/page_frame.h"
 #include "pages/binding_scopes.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
@@ -46,16 +46,8 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(const PageHost& host) : TFeat
     btnEdit = NamedButton(this, "btnEdit", "Edit");
     btnStop = NamedButton(this, "btnStop", "Stop");
     btnClose = NamedButton(this, "btnClose", "Close");
-    StaticText1 = new QLabel(QStringLiteral("0"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFrameShape(QFrame::Panel);
-    StaticText1->setFrameShadow(QFrame::Sunken);
-
-    ListView1 = new QxListView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    ListView1 = NamedWidget<QxListView>(this, "ListView1");
+    Memo1 = NamedWidget<QPlainTextEdit>(this, "Memo1");
     Memo1->setReadOnly(true);
 
     edtActorKey = NamedWidget<QLineEdit>(this, "edtActorKey");
@@ -91,21 +83,11 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(const PageHost& host) : TFeat
     editors->addWidget(edtPartnerID, 1, 1);
     editors->addWidget(new QLabel(QStringLiteral("Partner Admin Key"), this), 2, 0);
     editors->addWidget(edtPartnerKey, 2, 1);
-    auto* left = new QVBoxLayout;
-    left->addWidget(ListView1, 1);
-    left->addLayout(editors);
-    left->addWidget(states);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this), 0, Qt::AlignHCenter);
-    for (QPushButton* button : {GetBtn, btnEdit, btnStop, btnClose}) buttons->addWidget(button);
-    buttons->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(body, 1);
-    page->addWidget(Memo1);
+    auto* content = new QVBoxLayout;
+    content->addWidget(ListView1, 1);
+    content->addLayout(editors);
+    content->addWidget(states);
+    ArrangePage(this, content, {GetBtn, btnEdit, btnStop, btnClose}, Memo1, SamplesCount(this, ListView1));
     Memo1->setMaximumHeight(Memo1->fontMetrics().height() * 5);
 
     ports_ = AddBinding(kAggregatorPortTable, VarListKind::Table, 1);
@@ -125,26 +107,12 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(const PageHost& host) : TFeat
     connect(btnStop, &QPushButton::clicked, this, Guarded([this] { btnStopClick(); }));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(ListView1, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
-    connect(ListView1, &QxListView::Changed, this,
-            [this] { StaticText1->setText(QString::number(ListView1->RowCount())); });
     btnEdit->setEnabled(false);
 }
 
 void TAggregatorPortTableForm::FirstRead()
 {
-    StartRead();
-}
-
-void TAggregatorPortTableForm::StartRead()
-{
-    ports_->Request().Enabled = true;
-    bool started = false;
-    GuardedStatus(ports_, [&] {
-        ports_->Get();
-        started = true;
-    });
-    // A read that could not start has nothing to wait for.
-    if (!started) complete_.Set();
+    complete_.StartRead(ports_);
     ClearEditors();
 }
 
@@ -187,9 +155,9 @@ void TAggregatorPortTableForm::ListView1Click()
 void TAggregatorPortTableForm::GetBtnClick()
 {
     if (!complete_.Complete()) return;
-    complete_.Clear();
     btnEdit->setEnabled(false);
-    StartRead();
+    complete_.StartRead(ports_);
+    ClearEditors();
 }
 
 void TAggregatorPortTableForm::btnEditClick()

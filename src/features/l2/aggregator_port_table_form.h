@@ -8,7 +8,6 @@
 #include "pages/kit/feature_page.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,7 +28,6 @@ protected:
     bool CanClose() override;
 
 private:
-    void StartRead();
     void ClearEditors();
     void EnableEditors();
     // The boxes of the two administrative states, the ones the user sees and edits.
@@ -39,7 +37,6 @@ private:
     DataCompleteFlag complete_;
     QxListView* ListView1;
     QPlainTextEdit* Memo1;
-    QLabel* StaticText1;
     QLineEdit* edtActorKey;
     QLineEdit* edtPartnerID;
     QLineEdit* edtPartnerKey;

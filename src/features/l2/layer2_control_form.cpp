@@ -3,16 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "binding/request2edits.h"
 #include "features/l2/named_widget.h"
+#include "features/l2/page_frame.h"
 #include "pages/kit/excluded_objects.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/page_guard.h"
@@ -176,15 +175,7 @@ void TLayer2ControlForm::BuildRows()
     telnet_.tick = findChild<QCheckBox*>(QStringLiteral("CheckBox9"));
     telnet_.binding = telnetPort_;
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(grid);
-    left->addWidget(Memo1, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {GetButton, SetButton, CheckButton, ClearButton, CloseButton}) buttons->addWidget(button);
-    buttons->addStretch();
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(left, 1);
-    page->addLayout(buttons);
+    ArrangePage(this, grid, {GetButton, SetButton, CheckButton, ClearButton, CloseButton}, Memo1);
 }
 
 void TLayer2ControlForm::FirstRead()

@@ -15,6 +15,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/l2.h"
 #include "features/l2/named_widget.h"
+#include "features/l2/page_frame.h"
 #include "features/l2/port_fields.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/focused_field_check.h"
@@ -26,23 +27,10 @@ using namespace ksw::catalogue;
 
 namespace {
 
-const QString kModel = QStringLiteral("KSW-7116");
-constexpr int kPanelBoxes = 32;
 constexpr int kPanelColumns = 12;
 constexpr int kUnitStride = 64;  // port numbers of one unit on this page
 constexpr int kMostUnits = 12;
 constexpr int kOnlyUnit = 1;
-
-TStackingPortUitForm* PortPanel(QWidget* box, const QString& name)
-{
-    auto* panel = new TStackingPortUitForm(box);
-    panel->setObjectName(name);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(panel);
-    panel->AddUnitSheet(QStringLiteral("Unit1"), 1, kPanelBoxes, kPanelColumns);
-    panel->ShowUnit(QStringLiteral("1"), kModel, PortCountOfModel(kModel), kPanelColumns);
-    return panel;
-}
 
 bool Ticked(const TStackingPortUitForm* panel, int port)
 {
@@ -52,7 +40,7 @@ bool Ticked(const TStackingPortUitForm* panel, int port)
 
 }  // namespace
 
-TPortMirrorForm::TPortMirrorForm(const PageHost& host) : TFeaturePage(host, {560, 400}), portCount_(PortCountOfModel(kModel))
+TPortMirrorForm::TPortMirrorForm(const PageHost& host) : TFeaturePage(host, {560, 400}), portCount_(UnitOnePortCount())
 {
     BT_Refresh = NamedButton(this, "BT_Refresh", "Refresh");
     BT_Set = NamedButton(this, "BT_Set", "Set");
@@ -72,13 +60,13 @@ TPortMirrorForm::TPortMirrorForm(const PageHost& host) : TFeaturePage(host, {560
     ED_MasterPort->hide();
     auto* trunkSheet = new QWidget(this);
     trunkSheet->hide();
-    trunkMembers_ = PortPanel(trunkSheet, QStringLiteral("TrunkMembersPanel"));
+    trunkMembers_ = UnitOnePortPanel(trunkSheet, QStringLiteral("TrunkMembersPanel"), kPanelColumns);
 
     auto* sources = new QGroupBox(QStringLiteral("Source Port"), this);
     auto* ingress = new QGroupBox(QStringLiteral("Ingress Port"), sources);
     auto* egress = new QGroupBox(QStringLiteral("Egress Port"), sources);
-    ingressPorts_ = PortPanel(ingress, QStringLiteral("IngressPortsPanel"));
-    egressPorts_ = PortPanel(egress, QStringLiteral("EgressPortsPanel"));
+    ingressPorts_ = UnitOnePortPanel(ingress, QStringLiteral("IngressPortsPanel"), kPanelColumns);
+    egressPorts_ = UnitOnePortPanel(egress, QStringLiteral("EgressPortsPanel"), kPanelColumns);
     auto* sourceLayout = new QVBoxLayout(sources);
     sourceLayout->addWidget(ingress);
     sourceLayout->addWidget(egress);
@@ -92,26 +80,17 @@ TPortMirrorForm::TPortMirrorForm(const PageHost& host) : TFeaturePage(host, {560
     target->addWidget(new QLabel(QStringLiteral("Mirroring Status"), this));
     target->addWidget(State_Combox);
     target->addStretch();
-    auto* left = new QVBoxLayout;
-    left->addLayout(target);
-    left->addWidget(sources, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(BT_Refresh);
-    buttons->addWidget(BT_Set);
-    buttons->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(body, 1);
-    page->addWidget(StatusBar1);
+    auto* content = new QVBoxLayout;
+    content->addLayout(target);
+    content->addWidget(sources, 1);
+    ArrangePage(this, content, {BT_Refresh, BT_Set}, StatusBar1);
 
     mirror_ = AddBinding(kPortMirror, VarListKind::ScalarGroup, 0);
     mirror_->Mode = QxSNMPRequest2Controls::ModeSync;
     mirror_->SetStatusTarget(StatusBar1);
     mirror_->BindEdits(mirror::kTargetPort, QStringLiteral("%i"), {ET_TargetPort});
-    mirror_->BindBitList(mirror::kSourceIngress, StackingPortBitList(kPanelBoxes), ingressPorts_->CheckBoxes().mid(0, kPanelBoxes));
-    mirror_->BindBitList(mirror::kSourceEgress, StackingPortBitList(kPanelBoxes), egressPorts_->CheckBoxes().mid(0, kPanelBoxes));
+    BindPorts(mirror_, mirror::kSourceIngress, ingressPorts_);
+    BindPorts(mirror_, mirror::kSourceEgress, egressPorts_);
     mirror_->BindComboBox(mirror::kState, State_Combox);
 
     trunks_ = AddBinding(kPortTrunkTable, VarListKind::TableU, 1);
@@ -119,7 +98,7 @@ TPortMirrorForm::TPortMirrorForm(const PageHost& host) : TFeaturePage(host, {560
     trunks_->SetStatusTarget(StatusBar1);
     trunks_->SetListView(LV_PortTrunk);
     trunks_->BindEdits(trunk::kMasterPort, QStringLiteral("%i"), {ED_MasterPort});
-    trunks_->BindBitList(trunk::kMemberPorts, StackingPortBitList(kPanelBoxes), trunkMembers_->CheckBoxes().mid(0, kPanelBoxes));
+    BindPorts(trunks_, trunk::kMemberPorts, trunkMembers_);
 
     connect(ET_TargetPort, &QLineEdit::textChanged, this, [this](const QString& text) {
         PortEdit->setText(PortTextOf(static_cast<int>(CheckedNumberIn(text, 0, INT_MAX).value_or(0)), kUnitStride));

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/l2.h"
 #include "features/l2/named_widget.h"
+#include "features/l2/page_frame.h"
 #include "features/l2/port_fields.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/excluded_objects.h"
@@ -28,24 +28,10 @@ using namespace ksw::catalogue;
 
 namespace {
 
-const QString kModel = QStringLiteral("KSW-7116");
-constexpr int kPanelBoxes = 32;
 constexpr int kPanelColumns = 10;
 constexpr int kUnitStride = 32;  // port numbers of one unit on this page
 constexpr int kMostMembers = 8;
 constexpr int kFewestMembers = 2;
-
-TStackingPortUitForm* PortPanel(QWidget* sheet, const QString& name)
-{
-    auto* panel = new TStackingPortUitForm(sheet);
-    panel->setObjectName(name);
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panel);
-    panel->AddUnitSheet(QStringLiteral("Unit1"), 1, kPanelBoxes, kPanelColumns);
-    panel->ShowUnit(QStringLiteral("1"), kModel, PortCountOfModel(kModel), kPanelColumns);
-    return panel;
-}
 
 void FocusIfEnabled(QWidget* control)
 {
@@ -55,7 +41,7 @@ void FocusIfEnabled(QWidget* control)
 }  // namespace
 
 TPortTrunkForm::TPortTrunkForm(const PageHost& host)
-    : TFeaturePage(host, {640, 470}), portCount_(PortCountOfModel(kModel))
+    : TFeaturePage(host, {640, 470}), portCount_(UnitOnePortCount())
 {
     BT_Get = NamedButton(this, "BT_Get", "Refresh");
     BT_Set = NamedButton(this, "BT_Set", "Add");
@@ -88,12 +74,11 @@ TPortTrunkForm::TPortTrunkForm(const PageHost& host)
     auto* activeSheet = new QWidget;
     ports->addTab(memberSheet, QStringLiteral("Member Ports"));
     ports->addTab(activeSheet, QStringLiteral("Active Ports"));
-    memberPorts_ = PortPanel(memberSheet, QStringLiteral("MemberPortsPanel"));
-    activePorts_ = PortPanel(activeSheet, QStringLiteral("ActivePortsPanel"));
+    memberPorts_ = UnitOnePortPanel(memberSheet, QStringLiteral("MemberPortsPanel"), kPanelColumns);
+    activePorts_ = UnitOnePortPanel(activeSheet, QStringLiteral("ActivePortsPanel"), kPanelColumns);
     activePorts_->DisableAll();  // shown, never edited
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = NamedWidget<QStatusBar>(this, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
     auto* editors = new QGridLayout;
@@ -105,19 +90,11 @@ TPortTrunkForm::TPortTrunkForm(const PageHost& host)
     editors->addWidget(ComboBox1, 1, 1);
     editors->addWidget(new QLabel(QStringLiteral("Trunk Type"), this), 1, 2);
     editors->addWidget(Combo_Type, 1, 3);
-    auto* left = new QVBoxLayout;
-    left->addWidget(LV_PortTrunk, 1);
-    left->addLayout(editors);
-    left->addWidget(ports, 1);
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {BT_Get, BT_Set, BT_Delete, SetBtn, BT_Close}) buttons->addWidget(button);
-    buttons->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(body, 1);
-    page->addWidget(StatusBar1);
+    auto* content = new QVBoxLayout;
+    content->addWidget(LV_PortTrunk, 1);
+    content->addLayout(editors);
+    content->addWidget(ports, 1);
+    ArrangePage(this, content, {BT_Get, BT_Set, BT_Delete, SetBtn, BT_Close}, StatusBar1);
 
     trunks_ = AddBinding(kPortTrunkTable, VarListKind::TableU, 1);
     trunks_->Mode = QxSNMPRequest2Controls::ModeSync;
@@ -126,10 +103,10 @@ TPortTrunkForm::TPortTrunkForm(const PageHost& host)
     trunks_->SetListView(LV_PortTrunk);
     trunks_->BindEdits(trunk::kIndex, QStringLiteral("%i{n1x5}"), {ED_Index});
     trunks_->BindEdits(trunk::kMasterPort, QStringLiteral("%i"), {ED_MasterPort});
-    trunks_->BindBitList(trunk::kMemberPorts, StackingPortBitList(kPanelBoxes), memberPorts_->CheckBoxes().mid(0, kPanelBoxes));
+    BindPorts(trunks_, trunk::kMemberPorts, memberPorts_);
     trunks_->BindComboBox(trunk::kTrunkType, Combo_Type);
     trunks_->BindComboBox(trunk::kTrunkState, Combo_State);
-    trunks_->BindBitList(trunk::kActivePorts, StackingPortBitList(kPanelBoxes), activePorts_->CheckBoxes().mid(0, kPanelBoxes));
+    BindPorts(trunks_, trunk::kActivePorts, activePorts_);
     Combo_Type->setCurrentIndex(-1);  // a new group's type is the user's choice
 
     connect(BT_Get, &QPushButton::clicked, this, Guarded([this] { BT_GetClick(); }));
@@ -228,7 +205,7 @@ bool TPortTrunkForm::MasterPortTicked(int port)
 bool TPortTrunkForm::MemberCountAllowed()
 {
     int ticked = 0;
-    for (QCheckBox* box : memberPorts_->CheckBoxes().mid(0, kPanelBoxes)) {
+    for (QCheckBox* box : memberPorts_->CheckBoxes()) {
         if (!box->isChecked()) continue;
         if (++ticked > kMostMembers) {
             box->setChecked(false);

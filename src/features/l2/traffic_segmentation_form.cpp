@@ -12,6 +12,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/l2.h"
 #include "features/l2/named_widget.h"
+#include "features/l2/page_frame.h"
 #include "features/l2/port_fields.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/input_checks.h"
@@ -22,8 +23,6 @@ using namespace ksw::catalogue;
 
 namespace {
 
-const QString kModel = QStringLiteral("KSW-7116");
-constexpr int kPanelBoxes = 32;
 constexpr int kPanelColumns = 12;
 constexpr int kUnitStride = 64;  // port numbers of one unit on this page
 const QString kRefreshNotComplete = QStringLiteral("Refresh not complete");
@@ -35,11 +34,6 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(const PageHost& host) : TFeat
     BT_Get = NamedButton(this, "BT_Get", "Refresh");
     BT_Set = NamedButton(this, "BT_Set", "Set");
     StopBtn = NamedButton(this, "StopBtn", "Stop");
-    StaticText1 = NamedWidget<QLabel>(this, "StaticText1");
-    StaticText1->setText(QStringLiteral("0"));
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFrameShape(QFrame::Panel);
-    StaticText1->setFrameShadow(QFrame::Sunken);
     LV_TrafficForward = NamedWidget<QxListView>(this, "LV_TrafficForward");
     Combo_Port = NamedWidget<QLineEdit>(this, "Combo_Port");
     Combo_Port->setReadOnly(true);
@@ -49,11 +43,7 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(const PageHost& host) : TFeat
     ST_Port = NamedWidget<QLabel>(this, "ST_Port");
     ST_Port->hide();
     auto* portsSheet = new QWidget(this);
-    forwardPorts_ = new TStackingPortUitForm(portsSheet);
-    forwardPorts_->setObjectName(QStringLiteral("ForwardPortsPanel"));
-    (new QVBoxLayout(portsSheet))->addWidget(forwardPorts_);
-    forwardPorts_->AddUnitSheet(QStringLiteral("Unit1"), 1, kPanelBoxes, kPanelColumns);
-    forwardPorts_->ShowUnit(QStringLiteral("1"), kModel, PortCountOfModel(kModel), kPanelColumns);
+    forwardPorts_ = UnitOnePortPanel(portsSheet, QStringLiteral("ForwardPortsPanel"), kPanelColumns);
     StatusBar1 = NamedWidget<QStatusBar>(this, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
@@ -61,55 +51,29 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(const PageHost& host) : TFeat
     port->addWidget(new QLabel(QStringLiteral("Port : "), this));
     port->addWidget(Combo_Port);
     port->addStretch();
-    auto* left = new QVBoxLayout;
-    left->addWidget(LV_TrafficForward, 1);
-    left->addLayout(port);
-    left->addWidget(portsSheet);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addWidget(new QLabel(QStringLiteral("Samples"), this), 0, Qt::AlignHCenter);
-    for (QPushButton* button : {BT_Get, BT_Set, StopBtn}) buttons->addWidget(button);
-    buttons->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(buttons);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(body, 1);
-    page->addWidget(StatusBar1);
+    auto* content = new QVBoxLayout;
+    content->addWidget(LV_TrafficForward, 1);
+    content->addLayout(port);
+    content->addWidget(portsSheet);
+    ArrangePage(this, content, {BT_Get, BT_Set, StopBtn}, StatusBar1, SamplesCount(this, LV_TrafficForward));
 
     segments_ = AddBinding(kTrafficSegmentationTable, VarListKind::TableU, 1);
     segments_->SetStatusTarget(StatusBar1);
     segments_->SetListView(LV_TrafficForward);
     segments_->BindControl(segmentation::kPort, ST_Port);
-    segments_->BindBitList(segmentation::kForwardPorts, StackingPortBitList(kPanelBoxes),
-                           forwardPorts_->CheckBoxes().mid(0, kPanelBoxes));
+    BindPorts(segments_, segmentation::kForwardPorts, forwardPorts_);
     complete_.Track(segments_);
 
     connect(BT_Get, &QPushButton::clicked, this, Guarded([this] { BT_GetClick(); }));
     connect(BT_Set, &QPushButton::clicked, this, Guarded([this] { BT_SetClick(); }));
     connect(StopBtn, &QPushButton::clicked, this, Guarded([this] { StopBtnClick(); }));
     connect(LV_TrafficForward, &QxListView::Clicked, this, Guarded([this] { LV_TrafficForwardClick(); }));
-    connect(LV_TrafficForward, &QxListView::Changed, this,
-            [this] { StaticText1->setText(QString::number(LV_TrafficForward->RowCount())); });
     BT_Set->setEnabled(false);
 }
 
 void TTrafficSegmentationForm::FirstRead()
 {
-    StartRead();
-}
-
-void TTrafficSegmentationForm::StartRead()
-{
-    segments_->Request().Enabled = true;
-    complete_.Clear();
-    bool started = false;
-    GuardedStatus(segments_, [&] {
-        segments_->Get();
-        started = true;
-    });
-    // A read that could not start has nothing to wait for.
-    if (!started) complete_.Set();
+    complete_.StartRead(segments_);
 }
 
 void TTrafficSegmentationForm::ClearEditors()
@@ -138,7 +102,7 @@ void TTrafficSegmentationForm::BT_GetClick()
         ShowMessage(this, kRefreshNotComplete);
         return;
     }
-    StartRead();
+    complete_.StartRead(segments_);
     ClearEditors();
 }
 

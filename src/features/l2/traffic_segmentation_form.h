@@ -25,13 +25,11 @@ protected:
     void FirstRead() override;
 
 private:
-    void StartRead();
     void ClearEditors();
 
     QxSNMPRequest2Edits* segments_;
     DataCompleteFlag complete_;
     QxListView* LV_TrafficForward;
-    QLabel* StaticText1;
     QLineEdit* Combo_Port;
     QLineEdit* Combo_Unit;
     QLabel* ST_Port;
