@@ -1,6 +1,7 @@
 #include "features/l2/layer2_control_form.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -116,16 +117,6 @@ TLayer2ControlForm::TLayer2ControlForm(const PageHost& host) : TFeaturePage(host
 
 void TLayer2ControlForm::BuildRows()
 {
-    auto* grid = new QGridLayout;
-    int line = 0;
-    auto addRow = [&](const char* label, const char* tickName, QWidget* control) {
-        auto* tick = NamedWidget<QCheckBox>(this, tickName);
-        grid->addWidget(tick, line, 0);
-        grid->addWidget(new QLabel(QString::fromLatin1(label), this), line, 1);
-        grid->addWidget(control, line, 2);
-        ++line;
-        return tick;
-    };
     auto bindingOf = [this](List list) {
         switch (list) {
         case List::WebPort: return webPort_;
@@ -135,6 +126,9 @@ void TLayer2ControlForm::BuildRows()
         }
         return main_;
     };
+    auto* grid = new QGridLayout;
+    QHash<QString, std::pair<QCheckBox*, QWidget*>> rows;  // by tick box
+    int line = 0;
     for (const SettingRow& row : kRows) {
         QxSNMPRequest2Edits* binding = bindingOf(row.list);
         QWidget* control = nullptr;
@@ -147,33 +141,28 @@ void TLayer2ControlForm::BuildRows()
             binding->BindComboBox(row.position, combo);
             control = combo;
         }
-        QCheckBox* tick = addRow(row.label, row.tickBox, control);
+        auto* tick = NamedWidget<QCheckBox>(this, row.tickBox);
+        grid->addWidget(tick, line, 0);
+        grid->addWidget(new QLabel(QString::fromLatin1(row.label), this), line, 1);
+        grid->addWidget(control, line, 2);
+        ++line;
+        rows.insert(QString::fromLatin1(row.tickBox), {tick, control});
         if (row.list == List::Main) mainTicks_[static_cast<size_t>(row.position)] = tick;
         if (row.list == List::AuthTrap) cbxAuthTrap = tick;
     }
-    // Two settings this switch does not have: present, never shown, bound to nothing.
-    for (const auto& [label, tickName, comboName] : {std::tuple{"Snooping Multicast Route Only State", "CheckBox2", "SnoopingComBo"},
-                                                     std::tuple{"PoE State", "CheckBox15", "cbxPOE"}}) {
-        auto* combo = NamedWidget<QComboBox>(this, comboName);
-        addRow(label, tickName, combo)->hide();
-        combo->hide();
-        grid->itemAtPosition(line - 1, 1)->widget()->hide();
-    }
-    for (const char* name : kEmptyCheckOrder) {
-        auto* tick = findChild<QCheckBox*>(QString::fromLatin1(name));
-        const int index = grid->indexOf(tick);
-        int rowOfTick = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(index, &rowOfTick, &column, &rowSpan, &columnSpan);
-        checkOrder_.emplace_back(tick, grid->itemAtPosition(rowOfTick, 2)->widget());
-    }
-    web_.state = findChild<QComboBox*>(QStringLiteral("WebStateComBo"));
-    web_.port = findChild<QLineEdit*>(QStringLiteral("WebPortEdit"));
-    web_.tick = findChild<QCheckBox*>(QStringLiteral("CheckBox7"));
-    web_.binding = webPort_;
-    telnet_.state = findChild<QComboBox*>(QStringLiteral("TelStateComBo"));
-    telnet_.port = findChild<QLineEdit*>(QStringLiteral("TelPortEdit"));
-    telnet_.tick = findChild<QCheckBox*>(QStringLiteral("CheckBox9"));
-    telnet_.binding = telnetPort_;
+    // "Snooping Multicast Route Only State" and "PoE State": settings this switch does not have,
+    // present but never shown and bound to nothing.
+    for (const char* name : {"CheckBox2", "CheckBox15"}) NamedWidget<QCheckBox>(this, name)->hide();
+    for (const char* name : {"SnoopingComBo", "cbxPOE"}) NamedWidget<QComboBox>(this, name)->hide();
+
+    for (const char* name : kEmptyCheckOrder) checkOrder_.push_back(rows.value(QString::fromLatin1(name)));
+    auto service = [&](const char* tick, QxSNMPRequest2Edits* binding, const char* state) {
+        return ServicePort{findChild<QComboBox*>(QString::fromLatin1(state)),
+                           qobject_cast<QLineEdit*>(rows.value(QString::fromLatin1(tick)).second),
+                           rows.value(QString::fromLatin1(tick)).first, binding, nullptr};
+    };
+    web_ = service("CheckBox7", webPort_, "WebStateComBo");
+    telnet_ = service("CheckBox9", telnetPort_, "TelStateComBo");
 
     ArrangePage(this, grid, {GetButton, SetButton, CheckButton, ClearButton, CloseButton}, Memo1);
 }

@@ -29,9 +29,6 @@ public:
     void WebStateComBoChange();
     void TelStateComBoChange();
 
-    // How long the switch is given to start or stop a server before its port is read again.
-    int ServiceSettleMs() const;
-
 public slots:
     void done(int result) override;
 
@@ -55,6 +52,8 @@ private:
     // True, after its message, when a ticked setting has nothing to send.
     bool TickedFieldEmpty();
     void WritePort(const ServicePort& service, bool stateWritten);
+    // How long the switch is given to start or stop a server before its port is read again.
+    int ServiceSettleMs() const;
     void SettleEnded(const ServicePort& service);
 
     QxSNMPRequest2Edits* main_;

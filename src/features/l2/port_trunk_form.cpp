@@ -49,8 +49,7 @@ TPortTrunkForm::TPortTrunkForm(const PageHost& host)
     SetBtn = NamedButton(this, "SetBtn", "Set");
     BT_Close = NamedButton(this, "BT_Close", "Close");
 
-    LV_PortTrunk = new QxListView(this);
-    LV_PortTrunk->setObjectName(QStringLiteral("LV_PortTrunk"));
+    LV_PortTrunk = NamedWidget<QxListView>(this, "LV_PortTrunk");
 
     ED_Index = NamedWidget<QLineEdit>(this, "ED_Index");
     PortEdit = NamedWidget<QLineEdit>(this, "PortEdit");
@@ -98,7 +97,7 @@ TPortTrunkForm::TPortTrunkForm(const PageHost& host)
 
     trunks_ = AddBinding(kPortTrunkTable, VarListKind::TableU, 1);
     trunks_->Mode = QxSNMPRequest2Controls::ModeSync;
-    trunks_->Request().Timeout = 300;
+    trunks_->Request().Timeout = 300;  // hundredths of a second: the switch takes its time with groups
     trunks_->SetStatusTarget(StatusBar1);
     trunks_->SetListView(LV_PortTrunk);
     trunks_->BindEdits(trunk::kIndex, QStringLiteral("%i{n1x5}"), {ED_Index});
