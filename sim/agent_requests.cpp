@@ -154,7 +154,7 @@ void Agent::Impl::handleGet(netsnmp_agent_request_info* reqinfo, netsnmp_request
         if (r->processed) continue;
         const Oid instance = oidFromArcs(r->requestvb->name, r->requestvb->name_length);
         const Cell* cell = store.cell(instance);
-        if (!cell) {
+        if (!cell || !sim.behaviour().serves(instance)) {
             netsnmp_set_request_error(reqinfo, r, store.objectFor(instance) ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
             continue;
         }
@@ -174,7 +174,8 @@ void Agent::Impl::handleGetNext(netsnmp_handler_registration* reg, netsnmp_agent
         const Oid from = oidFromArcs(r->requestvb->name, r->requestvb->name_length);
         auto it = from < root ? store.next(root, true) : store.next(from, r->inclusive != 0);
         const auto end = store.cells().end();
-        while (it != end && v1 && it->second.def->syntax.type == Smi::Counter64) ++it;
+        while (it != end && ((v1 && it->second.def->syntax.type == Smi::Counter64) || !sim.behaviour().serves(it->first)))
+            ++it;
         // Nothing left in this subtree: left unanswered, the agent goes on with the next one.
         if (it == end || !startsWith(it->first, root)) continue;
         const std::vector<oid> arcs(it->first.begin(), it->first.end());

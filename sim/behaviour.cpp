@@ -53,6 +53,17 @@ constexpr RuleInfo kRules[] = {
     {"summer-time-dates",
      "summer time dates are checked field by field: week 1-4 or 255, weekday 1-7, month 1-12, day within the month "
      "(February 28), hour 0-23, minute 0-59 (else wrongValue)"},
+    {"trunk-created-disabled", "a trunk group made with createAndGo reads disable until it is enabled"},
+    {"trunk-members",
+     "a trunk group has 2 to 8 member ports, its master port among them, and shares no port with another group "
+     "(else inconsistentValue)"},
+    {"mirror-target",
+     "the mirror target port is neither a source port nor a member of an enabled trunk (else inconsistentValue)"},
+    {"service-port",
+     "the web and telnet TCP ports exist only while their service is enabled, and not for 500 simulated ms after "
+     "its state changes"},
+    {"clean-all-counters",
+     "Clean All Statistic Counters \"active\" zeroes every port's counters and reads back \"normal\""},
 };
 
 }  // namespace
@@ -91,6 +102,18 @@ void Behaviour::afterLoad(std::string_view rule, AfterLoad action)
 void Behaviour::loaded() const
 {
     for (const AfterLoad& action : loadActions_) action();
+}
+
+void Behaviour::servedWhile(std::string_view rule, const Oid& prefix, Presence present)
+{
+    if (enabled(rule)) presences_.push_back({prefix, std::move(present)});
+}
+
+bool Behaviour::serves(const Oid& instance) const
+{
+    for (const auto& presence : presences_)
+        if (startsWith(instance, presence.prefix) && !presence.function(instance)) return false;
+    return true;
 }
 
 std::pair<ErrorStatus, int> Behaviour::check(const std::vector<std::pair<Oid, Value>>& varbinds,
@@ -132,6 +155,9 @@ void declareBehaviour(SwitchSim& sim)
     declareAclRules(sim);
     declareAaaRules(sim);
     declareSystemRules(sim);
+    declareTrunkRules(sim);
+    declareMirrorRules(sim);
+    declareLayer2Rules(sim);
 }
 
 }  // namespace ksw::sim

@@ -59,6 +59,8 @@ using SetRule = std::function<ErrorStatus(const Oid& instance, const Value& valu
 using AfterSet = std::function<void(const AppliedVarbind& varbind)>;
 // Rebuilds what the loaded values imply (rows kept in step with other rows).
 using AfterLoad = std::function<void()>;
+// Whether an instance is there to be read right now.
+using Presence = std::function<bool(const Oid& instance)>;
 
 class Behaviour {
 public:
@@ -68,6 +70,9 @@ public:
     void onSet(std::string_view rule, const Oid& prefix, SetRule check);
     void afterSet(std::string_view rule, const Oid& prefix, AfterSet action);
     void afterLoad(std::string_view rule, AfterLoad action);
+    // Instances under `prefix` exist only while `present` says so (a service switched off, a
+    // setting still taking effect): a get answers noSuchInstance and a get-next steps over them.
+    void servedWhile(std::string_view rule, const Oid& prefix, Presence present);
     bool enabled(std::string_view rule) const { return !disabled_.count(std::string(rule)); }
 
     // The first refusal among the varbinds, in their order: {status, 1-based position}, or
@@ -78,6 +83,7 @@ public:
     // Runs once a state file has been loaded: a file holds the values a set can write, not
     // what the switch derives from them.
     void loaded() const;
+    bool serves(const Oid& instance) const;
 
 private:
     template <typename F>
@@ -90,6 +96,7 @@ private:
     std::vector<Entry<SetRule>> setRules_;
     std::vector<Entry<AfterSet>> actions_;
     std::vector<AfterLoad> loadActions_;
+    std::vector<Entry<Presence>> presences_;
 };
 
 // Registers every feature's rules (rules_*.cpp); called once the objects are declared.
@@ -104,5 +111,8 @@ void declareRelayRules(SwitchSim& sim);
 void declareAclRules(SwitchSim& sim);
 void declareAaaRules(SwitchSim& sim);
 void declareSystemRules(SwitchSim& sim);
+void declareTrunkRules(SwitchSim& sim);
+void declareMirrorRules(SwitchSim& sim);
+void declareLayer2Rules(SwitchSim& sim);
 
 }  // namespace ksw::sim

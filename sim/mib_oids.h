@@ -126,5 +126,21 @@ inline constexpr unsigned kRelayCtrlState = 3;
 
 // IPv6 static routes, by destination, prefix length, interface name and next hop.
 inline constexpr const char* kIpv6StaticRouteEntry = "1.3.6.1.4.1.58126.12.26.3.1.1";
+// Layer-2 groups and settings (mib_layer2.cpp; their rules in rules_trunk.cpp, rules_mirror.cpp
+// and rules_l2.cpp).
+inline constexpr const char* kTrunkEntry = "1.3.6.1.4.1.58126.11.101.2.2.9.3.1";
+inline constexpr unsigned kTrunkMasterPort = 3;
+inline constexpr unsigned kTrunkMemberPorts = 4;
+inline constexpr unsigned kTrunkState = 7;  // 1 enable, 2 disable, RowStatus actions otherwise
+inline constexpr unsigned kTrunkActivePorts = 8;
+inline constexpr const char* kMirror = "1.3.6.1.4.1.58126.11.101.2.2.10";
+inline constexpr const char* kMirrorTargetPort = "1.3.6.1.4.1.58126.11.101.2.2.10.1";
+inline constexpr const char* kMirrorSourceIngress = "1.3.6.1.4.1.58126.11.101.2.2.10.2";
+inline constexpr const char* kMirrorSourceEgress = "1.3.6.1.4.1.58126.11.101.2.2.10.3";
+inline constexpr const char* kWebState = "1.3.6.1.4.1.58126.11.101.2.2.1.2.17.1";  // 1 enabled, 2 disabled
+inline constexpr const char* kWebPort = "1.3.6.1.4.1.58126.11.101.2.2.1.2.17.2";
+inline constexpr const char* kTelnetState = "1.3.6.1.4.1.58126.11.101.2.2.1.2.14.1";  // 2 disabled, 3 enabled
+inline constexpr const char* kTelnetPort = "1.3.6.1.4.1.58126.11.101.2.2.1.2.14.2";
+inline constexpr const char* kCleanAllCounters = "1.3.6.1.4.1.58126.11.101.2.2.1.2.6";  // 1 normal, 2 active
 
 }  // namespace ksw::sim::oids

@@ -26,6 +26,7 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareAcl(*this);
     declareAaa(*this);
     declareLogAndTime(*this);
+    declareLayer2(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);
     ports_.setModeSource([this](int port, int medium) { return portMode(port, medium); });
@@ -121,6 +122,21 @@ std::string portListOf(int firstPort, int lastPort, int octets)
         bits[static_cast<size_t>(k / 8)] = static_cast<char>(bits[static_cast<size_t>(k / 8)] | (0x80 >> (k % 8)));
     }
     return bits;
+}
+
+bool portListHas(const std::string& list, int port)
+{
+    const int k = port - 1;
+    if (k < 0 || static_cast<size_t>(k / 8) >= list.size()) return false;
+    return (static_cast<unsigned char>(list[static_cast<size_t>(k / 8)]) & (0x80 >> (k % 8))) != 0;
+}
+
+std::vector<int> portsOfList(const std::string& list)
+{
+    std::vector<int> ports;
+    for (int port = 1; port <= static_cast<int>(list.size()) * 8; ++port)
+        if (portListHas(list, port)) ports.push_back(port);
+    return ports;
 }
 
 }  // namespace ksw::sim

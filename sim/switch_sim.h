@@ -107,10 +107,14 @@ void declareServices(SwitchSim& sim);
 void declareAcl(SwitchSim& sim);
 void declareAaa(SwitchSim& sim);          // method lists, server groups, servers
 void declareLogAndTime(SwitchSim& sim);   // log servers and saving, time ranges, summer time
+void declareLayer2(SwitchSim& sim);
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 
 // Port lists: bit k (port k + 1) in octet k / 8 under 0x80 >> (k % 8).
 std::string portListOf(int firstPort, int lastPort, int octets = 4);
+bool portListHas(const std::string& list, int port);
+// The ports of a list, in ascending order.
+std::vector<int> portsOfList(const std::string& list);
 
 }  // namespace ksw::sim

@@ -609,7 +609,7 @@ constexpr MenuItem kItems[] = {
     {.id = "layer_2_management", .depth = 0, .caption = "Layer 2 Management"},
     {.id = "layer_2_management.layer2_device_control", .depth = 1, .caption = "Layer2 Device Control",
      .opens = Opens::HandBuilt, .pageCaption = {.text = "Layer2 Device Control: "},
-     .formClass = "TLayer2ControlForm"},
+     .formClass = "TLayer2ControlForm", .statusRefresh = StatusRefresh::RmonAfterClose},
     {.id = "layer_2_management.port_management", .depth = 1, .caption = "Port Management"},
     {.id = "layer_2_management.port_management.jumbo_frame_ctrl", .depth = 2, .caption = "Jumbo Frame Ctrl",
      .opens = Opens::Generic, .pageCaption = {.text = "Jumbo Frame Control: "},

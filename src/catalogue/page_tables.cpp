@@ -10,6 +10,7 @@
 #include "catalogue/pages/acl.h"
 #include "catalogue/pages/aaa.h"
 #include "catalogue/pages/system.h"
+#include "catalogue/pages/l2.h"
 
 namespace ksw::catalogue {
 
@@ -91,6 +92,17 @@ std::span<const PageTable> HandBuiltPageTables()
         {"TTimeRangeForm", {.table = kTimeRangeTable, .kind = VarListKind::TableU, .indexCount = 1,
                             .add = {4, "createAndGo"}, .remove = {4, "destroy"}}},
         {"TSummerTimeForm", {.table = kSummerTime, .kind = VarListKind::ScalarGroup}},
+        // Layer 2 Management: trunks, LACP ports, mirroring, segmentation, layer-2 control.
+        {"TPortTrunkForm", {.table = kPortTrunkTable, .kind = VarListKind::TableU, .indexCount = 1,
+                            .add = {trunk::kTrunkState, "createAndGo"}, .remove = {trunk::kTrunkState, "destroy"}}},
+        {"TAggregatorPortTableForm", {.table = kAggregatorPortTable, .kind = VarListKind::Table, .indexCount = 1}},
+        {"TPortMirrorForm", {.table = kPortMirror, .kind = VarListKind::ScalarGroup}},
+        {"TPortMirrorForm", {.table = kPortTrunkTable, .kind = VarListKind::TableU, .indexCount = 1}},
+        {"TTrafficSegmentationForm", {.table = kTrafficSegmentationTable, .kind = VarListKind::TableU, .indexCount = 1}},
+        {"TLayer2ControlForm", {.table = kLayer2Control, .kind = VarListKind::ScalarGroup}},
+        {"TLayer2ControlForm", {.table = kLayer2WebPort, .kind = VarListKind::ScalarGroup}},
+        {"TLayer2ControlForm", {.table = kLayer2TelnetPort, .kind = VarListKind::ScalarGroup}},
+        {"TLayer2ControlForm", {.table = kAuthenticationTrap, .kind = VarListKind::ScalarGroup}},
     };
     return tables;
 }

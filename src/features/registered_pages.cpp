@@ -36,6 +36,11 @@
 #include "features/system/summer_time_form.h"
 #include "features/system/system_log_host_form.h"
 #include "features/system/time_range_form.h"
+#include "features/l2/aggregator_port_table_form.h"
+#include "features/l2/layer2_control_form.h"
+#include "features/l2/port_mirror_form.h"
+#include "features/l2/port_trunk_form.h"
+#include "features/l2/traffic_segmentation_form.h"
 
 namespace {
 
@@ -86,6 +91,12 @@ const std::vector<RegisteredPage>& Pages()
         {"TLogSaveControlForm", &MakePage<TLogSaveControlForm>},
         {"TSummerTimeForm", &MakePage<TSummerTimeForm>},
         {"TTimeRangeForm", &MakePage<TTimeRangeForm>},
+        // Layer 2 Management
+        {"TLayer2ControlForm", &MakePage<TLayer2ControlForm>},
+        {"TPortTrunkForm", &MakePage<TPortTrunkForm>},
+        {"TAggregatorPortTableForm", &MakePage<TAggregatorPortTableForm>},
+        {"TPortMirrorForm", &MakePage<TPortMirrorForm>},
+        {"TTrafficSegmentationForm", &MakePage<TTrafficSegmentationForm>},
     };
     return pages;
 }

@@ -64,6 +64,12 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TLogSaveControlForm", "StatusBar1"},
     {"TSummerTimeForm", "Memo1"},
     {"TTimeRangeForm", "StatusBar1"},
+    // Layer 2 Management
+    {"TLayer2ControlForm", "Memo1"},
+    {"TPortTrunkForm", "StatusBar1"},
+    {"TAggregatorPortTableForm", "Memo1"},
+    {"TPortMirrorForm", "StatusBar1"},
+    {"TTrafficSegmentationForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)

@@ -95,6 +95,7 @@ private slots:
     void featurePageOwnsBindingsOfItsOwnClass();
     void listPageFace_data();
     void listPageFace();
+    void featurePageDestroyedMidReadCallsNothingOfIt();
 
 private:
     QTemporaryDir sessionDir_;
@@ -412,11 +413,14 @@ public:
         table = AddBinding(ports, VarListKind::Table, 1);
         memo = new QPlainTextEdit(this);
         table->SetStatusTarget(memo);
+        table->Completion = [this](QxSNMPRequest2Controls*, const QxSNMPError&) { ++*completions; };
     }
     QxSNMPRequest2Edits* table;
     QPlainTextEdit* memo;
     int firstReads = 0;
     bool closable = true;
+    int* completions = &ownCompletions;
+    int ownCompletions = 0;
 
 protected:
     void FirstRead() override
@@ -553,6 +557,28 @@ void TestPageKit::listPageFace()
     QTRY_COMPARE(face.Counter->text(), QStringLiteral("3"));
     face.List->ClearRows();
     QTRY_COMPARE(face.Counter->text(), QStringLiteral("0"));
+}
+
+// Destroyed without being closed, mid-walk: the walk is stopped and waited for, and the answer
+// that ends it no longer runs the page's completion handler (the page is gone by then).
+void TestPageKit::featurePageDestroyedMidReadCallsNothingOfIt()
+{
+    SimAgent slow;
+    QVERIFY2(slow.Start({"--delay", "150"}), qPrintable(slow.Error()));
+    const QxSNMPProfile saved = DefaultProfile();
+    DefaultProfile() = slow.Profile(1);
+    QWidget owner;
+    PageHost host;
+    host.owner = &owner;
+    int completions = 0;
+    auto page = std::make_unique<TSlowTablePage>(host);
+    page->completions = &completions;
+    page->show();
+    QTRY_VERIFY_WITH_TIMEOUT(page->table->RowCount >= 1, 5000);
+    QVERIFY(page->table->Busy());
+    page.reset();
+    QCOMPARE(completions, 0);
+    DefaultProfile() = saved;
 }
 
 QTEST_MAIN(TestPageKit)

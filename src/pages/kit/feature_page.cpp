@@ -16,6 +16,9 @@ TFeaturePage::TFeaturePage(const PageHost& host, QSize designSize) : QDialog(hos
 
 TFeaturePage::~TFeaturePage()
 {
+    // The page deriving from this one is gone already: an answer that arrives while the
+    // bindings wait must not run its completion handlers.
+    for (auto& binding : bindings_) binding->Completion = nullptr;
     StopAndDestroyBindings();
 }
 

@@ -3,7 +3,8 @@
 // the main window, its design size scaled. It owns its bindings, reads for the first time once
 // it is on the screen and its event loop runs (as the generic pages do), and when it closes it
 // stops every binding, waits until none runs and destroys them before any control goes, so a
-// late answer never reaches a freed control.
+// late answer never reaches a freed control. A page destroyed without closing does the same,
+// and no completion handler of its bindings runs any more.
 //
 //   class TFooForm : public TFeaturePage {
 //   public:
