@@ -567,6 +567,7 @@ void TestPageKit::featurePageDestroyedMidReadCallsNothingOfIt()
     QVERIFY2(slow.Start({"--delay", "150"}), qPrintable(slow.Error()));
     const QxSNMPProfile saved = DefaultProfile();
     DefaultProfile() = slow.Profile(1);
+    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the walk is still running after the first
     QWidget owner;
     PageHost host;
     host.owner = &owner;

@@ -68,6 +68,7 @@ void TestTrafficSegmentationForm::refreshWaitsForTheReadUntilStopped()
 {
     // Every answer comes late: the walk of sixteen rows takes a while.
     QVERIFY2(fx_->Start({"--delay", "100"}), qPrintable(fx_->Error()));
+    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the walk is still running after the first
     auto page = fx_->Open<TTrafficSegmentationForm>();
     auto* list = Child<QxListView>(page.get(), "LV_TrafficForward");
     QTRY_VERIFY(list->RowCount() >= 1);
