@@ -15,6 +15,15 @@ constexpr RuleInfo kRules[] = {
      "(else inconsistentValue)"},
     {"port-counter-clear", "Port Counter Clear Control \"start\" zeroes that port's counters and reads back \"other\""},
     {"link-settle", "a port whose ifAdminStatus goes from down to up keeps its link down for 3 simulated seconds"},
+    {"multicast-vlans",
+     "at most 5 IGMP multicast VLANs (a sixth is resourceUnavailable); a profile ID list is numbers 0 to 255 "
+     "separated by commas (else wrongValue)"},
+    {"static-forbidden",
+     "no port is both static and forbidden in the router-port, forward-all, forward-unregistered and static "
+     "multicast tables (else inconsistentValue)"},
+    {"vlan-rows",
+     "a static VLAN created or destroyed adds or removes its rows in the router-port, forward-all and "
+     "forward-unregistered tables"},
 };
 
 }  // namespace
@@ -33,6 +42,14 @@ std::optional<Value> PendingValues::after(const Oid& instance) const
 {
     if (auto it = written_.find(instance); it != written_.end()) return it->second;
     return store_.read(instance);
+}
+
+std::vector<Oid> PendingValues::writtenUnder(const Oid& prefix) const
+{
+    std::vector<Oid> instances;
+    for (auto it = written_.lower_bound(prefix); it != written_.end() && startsWith(it->first, prefix); ++it)
+        instances.push_back(it->first);
+    return instances;
 }
 
 void Behaviour::onSet(std::string_view rule, const Oid& prefix, SetRule check)
@@ -76,6 +93,7 @@ void declareBehaviour(SwitchSim& sim)
 {
     declareVlanRules(sim);
     declarePortRules(sim);
+    declareMulticastRules(sim);
 }
 
 }  // namespace ksw::sim

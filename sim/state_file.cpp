@@ -110,8 +110,9 @@ std::optional<StateError> loadState(const std::string& path, ObjectStore& store,
         if (def->table ? !decodeIndex(def->table->index, suffix) : suffix != Oid{0})
             return fail("no such instance " + head);
         if (def->table && def == def->table->rowStatus && !rowstatus::isSteadyValue(def->syntax, value->integer))
-            return fail(def->syntax.flavour == Flavour::EnableStatus ? "row status other than enabled(3)"
-                                                                     : "row status other than active(1) or notInService(2)");
+            return fail(def->syntax.flavour == Flavour::EnableStatus   ? "row status other than enabled(3)"
+                        : def->syntax.flavour == Flavour::StaticStatus ? "status other than permanent(3), deleteOnReset(4) or deleteOnTimeout(5)"
+                                                                       : "row status other than active(1) or notInService(2)");
         if (!seen.insert(*instance).second) return fail("second value for " + head);
         entries.push_back({lineNumber, def, *instance, suffix, *value});
     }

@@ -19,6 +19,8 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declarePortAccessEntity(*this);
     declareEnterprise(*this);
     declareSnmpEngine(*this);
+    declareForwarding(*this);
+    declareMulticast(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);
     ports_.setModeSource([this](int port, int medium) { return portMode(port, medium); });

@@ -83,6 +83,8 @@ void declareBridge(SwitchSim& sim);
 void declarePortAccessEntity(SwitchSim& sim);
 void declareEnterprise(SwitchSim& sim);
 void declareSnmpEngine(SwitchSim& sim);
+void declareForwarding(SwitchSim& sim);  // after declareBridge
+void declareMulticast(SwitchSim& sim);   // after declareForwarding, whose learnt groups it fills
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 

@@ -69,6 +69,13 @@ Syntax enableStatus()
     return s;
 }
 
+Syntax staticAddressStatus()
+{
+    Syntax s = enumeration({1, 2, 3, 4, 5});
+    s.flavour = Flavour::StaticStatus;
+    return s;
+}
+
 Syntax unsigned32(Range range)
 {
     Syntax s = of(Smi::Gauge32);
@@ -147,6 +154,9 @@ namespace {
 constexpr int64_t kEnableStatusOther = 1;
 constexpr int64_t kEnableStatusDisabled = 2;
 constexpr int64_t kEnableStatusEnabled = 3;
+constexpr int64_t kStaticStatusOther = 1;
+constexpr int64_t kStaticStatusInvalid = 2;
+constexpr int64_t kStaticStatusPermanent = 3;
 
 bool inRanges(const std::vector<Range>& ranges, int64_t v)
 {
@@ -176,6 +186,8 @@ ErrorStatus checkValue(const Syntax& syntax, const Value& value)
         if (syntax.flavour == Flavour::RowStatus && value.integer == rowstatus::NotReady)
             return ErrorStatus::WrongValue;
         if (syntax.flavour == Flavour::EnableStatus && value.integer == kEnableStatusOther)
+            return ErrorStatus::WrongValue;
+        if (syntax.flavour == Flavour::StaticStatus && value.integer == kStaticStatusOther)
             return ErrorStatus::WrongValue;
         if (!syntax.enums.empty() &&
             std::find(syntax.enums.begin(), syntax.enums.end(), value.integer) == syntax.enums.end())
@@ -233,25 +245,34 @@ namespace rowstatus {
 
 bool isStatusColumn(const Syntax& syntax)
 {
-    return syntax.flavour == Flavour::RowStatus || syntax.flavour == Flavour::EnableStatus;
+    return syntax.flavour == Flavour::RowStatus || syntax.flavour == Flavour::EnableStatus ||
+           syntax.flavour == Flavour::StaticStatus;
 }
 
 int64_t command(const Syntax& syntax, int64_t value, bool rowExists)
 {
-    if (syntax.flavour != Flavour::EnableStatus) return value;
-    if (value == kEnableStatusDisabled) return Destroy;
-    return rowExists ? Active : CreateAndGo;
+    switch (syntax.flavour) {
+    case Flavour::EnableStatus:
+        if (value == kEnableStatusDisabled) return Destroy;
+        return rowExists ? Active : CreateAndGo;
+    case Flavour::StaticStatus:
+        if (value == kStaticStatusInvalid) return Destroy;
+        return rowExists ? Active : CreateAndGo;
+    default: return value;
+    }
 }
 
-int64_t stored(const Syntax& syntax, int64_t state)
+int64_t stored(const Syntax& syntax, int64_t state, std::optional<int64_t> written)
 {
     if (syntax.flavour == Flavour::EnableStatus) return kEnableStatusEnabled;
+    if (syntax.flavour == Flavour::StaticStatus) return written.value_or(kStaticStatusPermanent);
     return state;
 }
 
 bool isSteadyValue(const Syntax& syntax, int64_t value)
 {
     if (syntax.flavour == Flavour::EnableStatus) return value == kEnableStatusEnabled;
+    if (syntax.flavour == Flavour::StaticStatus) return value >= kStaticStatusPermanent && value <= 5;
     return value == Active || value == NotInService;
 }
 
