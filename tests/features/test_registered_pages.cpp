@@ -26,6 +26,18 @@ struct SmokeRow {
 
 // One row per registered page.
 const std::vector<SmokeRow> kSmokeRows = {
+    // Multicast snooping and filtering; static and forwarding tables.
+    {"TIGMPMulticastVlanForm", "Memo1"},
+    {"TIGMPRouterPortsForm", "Memo1"},
+    {"TMLD_SnoopingRouterPortsForm", "StatusBar1"},
+    {"TIGMP_SnoopingGroupTableForm", "StatusBar1"},
+    {"TMLD_SnoopingGroupTableForm", "StatusBar1"},
+    {"TMLD_SnoopingGroupForm", "StatusBar1"},
+    {"TMulticastFilterInformationForm", "Memo1"},
+    {"TUnicastFilterInformationForm", "Memo1"},
+    {"TMulticastForwardingInformationForm", "Memo1"},
+    {"TForwardUnregisteredInformationForm", "Memo1"},
+    {"TTpGroupDestinationForwardedForm", "Memo1"},
 };
 
 QString TextOf(const QWidget* area)

@@ -1,0 +1,146 @@
+#include "features/multicast/multicast_filter_information_form.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "binding/guarded.h"
+#include "binding/listview.h"
+#include "binding/request2edits.h"
+#include "catalogue/pages/forwarding.h"
+#include "features/l2/stacking_port_unit_form.h"
+#include "features/multicast/page_parts.h"
+#include "features/multicast/static_address_checks.h"
+#include "pages/kit/focused_field_check.h"
+#include "pages/page_guard.h"
+#include "platform/message_box.h"
+
+using namespace ksw::catalogue::static_multicast;
+using ksw::catalogue::kStaticStatusInvalid;
+using ksw::catalogue::kStaticStatusPermanent;
+
+TMulticastFilterInformationForm::TMulticastFilterInformationForm(const PageHost& host) : TFeaturePage(host, {600, 500})
+{
+    setWindowTitle(QStringLiteral("Multicast Filter InformationForm"));
+    TablePageLayout parts(this, MessageArea::Memo);
+    list_ = parts.AddListView("LV_dot1qStaticMulticastEntry");
+    QGridLayout* grid = parts.AddDetails();
+    vidEdit_ = new QLineEdit;
+    vidEdit_->setObjectName(QStringLiteral("ED_MulticastVID"));
+    macEdit_ = new QLineEdit;
+    macEdit_->setObjectName(QStringLiteral("ED_MACAddress"));
+    statusBox_ = new QComboBox;
+    statusBox_->setObjectName(QStringLiteral("Status"));
+    grid->addWidget(new QLabel(QStringLiteral("VID")), 0, 0);
+    grid->addWidget(vidEdit_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("MAC Address")), 0, 2);
+    grid->addWidget(macEdit_, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Status")), 1, 0);
+    grid->addWidget(statusBox_, 1, 1);
+    panel_ = AddPortTabs(parts.AddTabs("PageControl1"), {QStringLiteral("Egress Ports")}).front();
+
+    count_ = parts.AddSamplesCount();
+    OnClick(parts.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
+    addBtn_ = parts.AddButton("AddBtn", QStringLiteral("Add"));
+    OnClick(addBtn_, [this] { AddBtnClick(); });
+    setBtn_ = parts.AddButton("SetBtn", QStringLiteral("Set"));
+    OnClick(setBtn_, [this] { SetBtnClick(); });
+    deleteBtn_ = parts.AddButton("DeleteBtn", QStringLiteral("Delete"));
+    OnClick(deleteBtn_, [this] { DeleteBtnClick(); });
+    OnClick(parts.AddButton("CloseBtn", QStringLiteral("Close")), [this] { close(); });
+
+    binding_ = AddBinding(ksw::catalogue::kStaticMulticastTable, VarListKind::TableU, 3);
+    parts.SetStatusTarget(binding_);
+    connect(list_, &QxListView::Clicked, this, Guarded([this] { LV_dot1qStaticMulticastEntryClick(); }));
+    connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_dot1qStaticMulticastEntryClick(); }));
+    connect(list_, &QxListView::Changed, this, [this] { ShowCount(); });
+    binding_->SetListView(list_, false);
+    binding_->BindEdits(kVid, QStringLiteral("%i{n1x4094}"), {vidEdit_});
+    // The whole address: it is part of the row's instance.
+    binding_->BindEdits(kAddress, QStringLiteral("%h{l12f}"), {macEdit_});
+    BindPorts(binding_, kEgressPorts, panel_);
+    binding_->BindComboBox(kStatus, statusBox_);
+    ResetControls();
+}
+
+void TMulticastFilterInformationForm::FirstRead()
+{
+    binding_->Get();
+}
+
+void TMulticastFilterInformationForm::ShowCount()
+{
+    count_->setNum(list_->RowCount());
+}
+
+void TMulticastFilterInformationForm::LV_dot1qStaticMulticastEntryClick()
+{
+    const bool rowSelected = list_->SelectedRow() >= 0;
+    if (!rowSelected) {
+        panel_->Clear();
+        vidEdit_->clear();
+        macEdit_->clear();
+        statusBox_->setCurrentIndex(-1);
+    }
+    for (QWidget* editor : std::initializer_list<QWidget*>{vidEdit_, macEdit_, statusBox_}) editor->setEnabled(!rowSelected);
+    setBtn_->setEnabled(rowSelected);
+    deleteBtn_->setEnabled(rowSelected);
+    addBtn_->setEnabled(!rowSelected);
+}
+
+void TMulticastFilterInformationForm::ResetControls()
+{
+    list_->ClearSelection();
+    LV_dot1qStaticMulticastEntryClick();
+}
+
+void TMulticastFilterInformationForm::RefreshBtnClick()
+{
+    GuardedStatus(binding_, [this] {
+        binding_->Request().Enabled = true;
+        binding_->Get();
+    });
+    ResetControls();
+}
+
+void TMulticastFilterInformationForm::AddBtnClick()
+{
+    if (!CheckFocusedField({binding_})) return;
+    if (!StaticAddressGiven(this, vidEdit_, macEdit_, QStringLiteral("Please input VID and MAC Address!"))) return;
+    if (statusBox_->currentText() != QLatin1String(kStaticStatusPermanent)) {
+        ShowMessage(this, QStringLiteral("Status should be set to permanent"));
+        return;
+    }
+    if (binding_->Busy()) {
+        ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
+        return;
+    }
+    WriteAndReread(binding_);
+    ResetControls();
+}
+
+void TMulticastFilterInformationForm::SetBtnClick()
+{
+    if (list_->SelectedRow() < 0) return;
+    if (binding_->Busy()) {
+        ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
+        return;
+    }
+    setBtn_->setEnabled(false);
+    WriteAndReread(binding_, {kStatus});
+    ResetControls();
+}
+
+void TMulticastFilterInformationForm::DeleteBtnClick()
+{
+    if (list_->SelectedRow() < 0) return;
+    statusBox_->setCurrentText(QLatin1String(kStaticStatusInvalid));
+    if (binding_->Busy()) {
+        ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
+        return;
+    }
+    WriteAndReread(binding_);
+    ResetControls();
+}

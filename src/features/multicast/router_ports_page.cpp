@@ -1,0 +1,142 @@
+#include "features/multicast/router_ports_page.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "binding/guarded.h"
+#include "binding/listview.h"
+#include "binding/request2edits.h"
+#include "catalogue/pages/multicast.h"
+#include "features/l2/stacking_port_unit_form.h"
+#include "pages/page_guard.h"
+#include "platform/message_box.h"
+
+namespace {
+
+QLabel* AddStaticText(QGridLayout* grid, int column, const QString& caption, const char* name)
+{
+    auto* text = new QLabel;
+    text->setObjectName(QString::fromLatin1(name));
+    text->setFrameShape(QFrame::Panel);
+    text->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(new QLabel(caption), 0, column);
+    grid->addWidget(text, 0, column + 1);
+    return text;
+}
+
+}  // namespace
+
+TRouterPortsPage::TRouterPortsPage(const PageHost& host, const RouterPortsTable& table, const QString& vidLabel,
+                                   MessageArea area)
+    : TFeaturePage(host, {560, 480})
+{
+    TablePageLayout parts(this, area);
+    list_ = parts.AddListView("ListView1");
+    QGridLayout* grid = parts.AddDetails();
+    texts_ << AddStaticText(grid, 0, vidLabel, "stVlanID");
+    if (table.vlanName >= 0) texts_ << AddStaticText(grid, 2, QStringLiteral("VLAN Name"), "stVlanName");
+    panels_ = AddPortTabs(parts.AddTabs("PageControl1"), {QStringLiteral("Static Ports"), QStringLiteral("Dynamic Ports"),
+                                                           QStringLiteral("Forbidden Ports")});
+
+    OnClick(parts.AddButton("btnGet", QStringLiteral("Refresh")), [this] { btnGetClick(); });
+    btnSet_ = parts.AddButton("btnSet", QStringLiteral("Set"));
+    OnClick(btnSet_, [this] { btnSetClick(); });
+    OnClick(parts.AddButton("btnStop", QStringLiteral("Stop")), [this] { btnStopClick(); });
+    OnClick(parts.AddButton("btnClose", QStringLiteral("Close")), [this] { close(); });
+
+    binding_ = AddBinding(table.table, VarListKind::Table, 1);
+    parts.SetStatusTarget(binding_);
+    // Every read or write that ends makes the ports editable again (the binding disables its
+    // controls after a read until a row is chosen).
+    binding_->Completion = [panels = panels_](QxSNMPRequest2Controls*, const QxSNMPError&) {
+        for (TStackingPortUitForm* panel : panels) panel->EnableAll();
+    };
+    complete_.Track(binding_);
+    connect(list_, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
+    connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { ListView1Click(); }));
+    binding_->SetListView(list_);
+    binding_->BindControl(table.vid, texts_[0]);
+    if (table.vlanName >= 0) binding_->BindControl(table.vlanName, texts_[1]);
+    BindPorts(binding_, table.staticPorts, panels_[0]);
+    BindPorts(binding_, table.dynamicPorts, panels_[1]);
+    BindPorts(binding_, table.forbiddenPorts, panels_[2]);
+    btnSet_->setEnabled(false);
+}
+
+void TRouterPortsPage::FirstRead()
+{
+    binding_->Get();
+}
+
+void TRouterPortsPage::ClearEditors()
+{
+    ClearPanels(panels_);
+    for (QLabel* text : texts_) text->clear();
+    btnSet_->setEnabled(false);
+}
+
+void TRouterPortsPage::ListView1Click()
+{
+    if (list_->SelectedRow() < 0) {
+        ClearEditors();
+        return;
+    }
+    btnSet_->setEnabled(true);
+}
+
+void TRouterPortsPage::btnGetClick()
+{
+    if (binding_->Busy()) return;
+    GuardedStatus(binding_, [this] {
+        complete_.Clear();
+        binding_->Request().Enabled = true;
+        try {
+            binding_->Get();
+        } catch (...) {
+            complete_.Set();
+            throw;
+        }
+        ClearEditors();
+    });
+}
+
+void TRouterPortsPage::btnSetClick()
+{
+    if (list_->SelectedRow() < 0) return;
+    if (!complete_.ReadyToWrite(this, {binding_})) return;
+    WriteAndReread(binding_);
+    ClearEditors();
+}
+
+void TRouterPortsPage::btnStopClick()
+{
+    StopBindings({binding_});
+}
+
+TIGMPRouterPortsForm::TIGMPRouterPortsForm(const PageHost& host)
+    : TRouterPortsPage(host,
+                       {ksw::catalogue::kIGMPRouterPortsTable, ksw::catalogue::igmp_router_ports::kVid,
+                        ksw::catalogue::igmp_router_ports::kVlanName, ksw::catalogue::igmp_router_ports::kStatic,
+                        ksw::catalogue::igmp_router_ports::kDynamic, ksw::catalogue::igmp_router_ports::kForbidden},
+                       QStringLiteral("VLAN ID"), MessageArea::Memo)
+{
+    setWindowTitle(QStringLiteral("IGMP Router ports"));
+}
+
+TMLD_SnoopingRouterPortsForm::TMLD_SnoopingRouterPortsForm(const PageHost& host)
+    : TRouterPortsPage(host,
+                       {ksw::catalogue::kMLDRouterPortsTable, ksw::catalogue::mld_router_ports::kVid, -1,
+                        ksw::catalogue::mld_router_ports::kStatic, ksw::catalogue::mld_router_ports::kDynamic,
+                        ksw::catalogue::mld_router_ports::kForbidden},
+                       QStringLiteral("VID"), MessageArea::StatusBar)
+{
+    setWindowTitle(QStringLiteral("MLD Snooping Router Ports Form"));
+}
+
+bool TMLD_SnoopingRouterPortsForm::CanClose()
+{
+    if (Complete().Complete()) return true;
+    ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
+    return false;
+}

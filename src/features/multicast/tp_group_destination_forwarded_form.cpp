@@ -1,0 +1,47 @@
+#include "features/multicast/tp_group_destination_forwarded_form.h"
+
+#include <QPushButton>
+
+#include "binding/listview.h"
+#include "binding/request2edits.h"
+#include "catalogue/pages/forwarding.h"
+#include "features/multicast/page_parts.h"
+#include "pages/page_guard.h"
+
+using namespace ksw::catalogue::tp_group;
+
+namespace {
+
+constexpr int kUnitSheets = 12;
+
+}  // namespace
+
+TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(const PageHost& host)
+    : TFeaturePage(host, {600, 480})
+{
+    setWindowTitle(QStringLiteral("Tp Group Destination Forwarded"));
+    TablePageLayout parts(this, MessageArea::Memo);
+    list_ = parts.AddListView("LV_dot1qTpGroupEntry");
+    panels_ = AddPortTabs(parts.AddTabs("PageControl1"), {QStringLiteral("Egress Ports"), QStringLiteral("GMRP Learn Port")},
+                          kUnitSheets);
+    OnClick(parts.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
+
+    binding_ = AddBinding(ksw::catalogue::kTpGroupTable, VarListKind::TableU, 2);
+    parts.SetStatusTarget(binding_);
+    binding_->SetListView(list_);
+    BindPorts(binding_, kEgressPorts, panels_[0]);
+    BindPorts(binding_, kLearntPorts, panels_[1]);
+}
+
+void TTpGroupDestinationForwardedForm::FirstRead()
+{
+    binding_->Get();
+}
+
+void TTpGroupDestinationForwardedForm::RefreshBtnClick()
+{
+    GuardedStatus(binding_, [this] {
+        binding_->Request().Enabled = true;
+        binding_->Get();
+    });
+}

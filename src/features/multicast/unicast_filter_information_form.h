@@ -1,0 +1,42 @@
+#pragma once
+// Static unicast addresses (the Q-BRIDGE static unicast table): a row per VID, MAC address and
+// receive port with the ports the address may go to. "Add" makes a permanent entry from the
+// editors, "Delete" makes the row clicked invalid, which removes it.
+
+#include "pages/kit/feature_page.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QxListView;
+class TStackingPortUitForm;
+
+class TUnicastFilterInformationForm : public TFeaturePage {
+    Q_OBJECT
+public:
+    explicit TUnicastFilterInformationForm(const PageHost& host);
+
+    void RefreshBtnClick();
+    void SetBtnClick();  // "Add"
+    void DeleteBtnClick();
+    void LV_dot1qStaticUnicastEntryClick();
+
+protected:
+    void FirstRead() override;
+
+private:
+    void ClearEditors();
+    void ShowRowButtons(bool rowSelected);
+    void ShowCount();
+
+    QxSNMPRequest2Edits* binding_;
+    QxListView* list_;
+    QLabel* count_;
+    QLineEdit* vidEdit_;
+    QLineEdit* addressEdit_;
+    QComboBox* statusBox_;
+    TStackingPortUitForm* panel_;
+    QPushButton* addBtn_;
+    QPushButton* deleteBtn_;
+};
