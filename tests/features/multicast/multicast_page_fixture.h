@@ -91,10 +91,15 @@ public:
         return binding && !binding->Busy();
     }
 
+    // Presses the button and waits for what it started; Press does not wait.
     void Click(const char* button)
     {
-        if (auto* b = Find<QPushButton>(button)) b->click();
+        Press(button);
         WaitIdle();
+    }
+    void Press(const char* button)
+    {
+        if (auto* b = Find<QPushButton>(button)) b->click();
     }
     // Selects the row whose cells contain every text given, as a click on it does; false without one.
     bool ClickRowWith(const QStringList& texts)
