@@ -8,7 +8,6 @@
 #include "catalogue/pages/forwarding.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/multicast/page_parts.h"
-#include "pages/page_guard.h"
 
 using namespace ksw::catalogue::forward_ports;
 
@@ -50,10 +49,7 @@ void TForwardPortsPage::ShowCount()
 
 void TForwardPortsPage::RefreshBtnClick()
 {
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        binding_->Get();
-    });
+    ReadAgain(binding_);
     ClearPanels(panels_);
     ShowCount();
 }

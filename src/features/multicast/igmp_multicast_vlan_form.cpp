@@ -16,7 +16,6 @@
 #include "features/multicast/page_parts.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
-#include "pages/page_guard.h"
 #include "platform/message_box.h"
 
 using namespace ksw::catalogue::multicast_vlan;
@@ -212,17 +211,8 @@ bool TIGMPMulticastVlanForm::ReplaceAddressAndProfilesValid()
 void TIGMPMulticastVlanForm::btnGetClick()
 {
     if (!complete_.Complete() || table_->Busy()) return;
-    GuardedStatus(table_, [this] {
-        complete_.Clear();
-        table_->Request().Enabled = true;
-        try {
-            table_->Get();
-        } catch (...) {
-            complete_.Set();
-            throw;
-        }
-        ClearEditors();
-    });
+    ReadTracked(table_, complete_);
+    ClearEditors();
     ShowRowButtons(false);
 }
 

@@ -12,9 +12,8 @@
 #include "catalogue/pages/forwarding.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/multicast/page_parts.h"
-#include "features/multicast/static_address_checks.h"
+#include "features/multicast/static_address_editors.h"
 #include "pages/kit/focused_field_check.h"
-#include "pages/page_guard.h"
 #include "platform/message_box.h"
 
 using namespace ksw::catalogue::static_multicast;
@@ -26,19 +25,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(const PageHost&
     setWindowTitle(QStringLiteral("Multicast Filter InformationForm"));
     TablePageLayout parts(this, MessageArea::Memo);
     list_ = parts.AddListView("LV_dot1qStaticMulticastEntry");
-    QGridLayout* grid = parts.AddDetails();
-    vidEdit_ = new QLineEdit;
-    vidEdit_->setObjectName(QStringLiteral("ED_MulticastVID"));
-    macEdit_ = new QLineEdit;
-    macEdit_->setObjectName(QStringLiteral("ED_MACAddress"));
-    statusBox_ = new QComboBox;
-    statusBox_->setObjectName(QStringLiteral("Status"));
-    grid->addWidget(new QLabel(QStringLiteral("VID")), 0, 0);
-    grid->addWidget(vidEdit_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("MAC Address")), 0, 2);
-    grid->addWidget(macEdit_, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Status")), 1, 0);
-    grid->addWidget(statusBox_, 1, 1);
+    editors_ = AddStaticAddressEditors(parts.AddDetails(), {"ED_MulticastVID", "MAC Address", "ED_MACAddress", "Status"});
     panel_ = AddPortTabs(parts.AddTabs("PageControl1"), {QStringLiteral("Egress Ports")}).front();
 
     count_ = parts.AddSamplesCount();
@@ -57,11 +44,8 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(const PageHost&
     connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_dot1qStaticMulticastEntryClick(); }));
     connect(list_, &QxListView::Changed, this, [this] { ShowCount(); });
     binding_->SetListView(list_, false);
-    binding_->BindEdits(kVid, QStringLiteral("%i{n1x4094}"), {vidEdit_});
-    // The whole address: it is part of the row's instance.
-    binding_->BindEdits(kAddress, QStringLiteral("%h{l12f}"), {macEdit_});
+    BindStaticAddress(binding_, editors_, kVid, kAddress, kStatus);
     BindPorts(binding_, kEgressPorts, panel_);
-    binding_->BindComboBox(kStatus, statusBox_);
     ResetControls();
 }
 
@@ -80,11 +64,12 @@ void TMulticastFilterInformationForm::LV_dot1qStaticMulticastEntryClick()
     const bool rowSelected = list_->SelectedRow() >= 0;
     if (!rowSelected) {
         panel_->Clear();
-        vidEdit_->clear();
-        macEdit_->clear();
-        statusBox_->setCurrentIndex(-1);
+        editors_.vid->clear();
+        editors_.mac->clear();
+        editors_.status->setCurrentIndex(-1);
     }
-    for (QWidget* editor : std::initializer_list<QWidget*>{vidEdit_, macEdit_, statusBox_}) editor->setEnabled(!rowSelected);
+    for (QWidget* editor : std::initializer_list<QWidget*>{editors_.vid, editors_.mac, editors_.status})
+        editor->setEnabled(!rowSelected);
     setBtn_->setEnabled(rowSelected);
     deleteBtn_->setEnabled(rowSelected);
     addBtn_->setEnabled(!rowSelected);
@@ -98,25 +83,19 @@ void TMulticastFilterInformationForm::ResetControls()
 
 void TMulticastFilterInformationForm::RefreshBtnClick()
 {
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        binding_->Get();
-    });
+    ReadAgain(binding_);
     ResetControls();
 }
 
 void TMulticastFilterInformationForm::AddBtnClick()
 {
     if (!CheckFocusedField({binding_})) return;
-    if (!StaticAddressGiven(this, vidEdit_, macEdit_, QStringLiteral("Please input VID and MAC Address!"))) return;
-    if (statusBox_->currentText() != QLatin1String(kStaticStatusPermanent)) {
+    if (!StaticAddressGiven(this, editors_, QStringLiteral("Please input VID and MAC Address!"))) return;
+    if (editors_.status->currentText() != QLatin1String(kStaticStatusPermanent)) {
         ShowMessage(this, QStringLiteral("Status should be set to permanent"));
         return;
     }
-    if (binding_->Busy()) {
-        ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
-        return;
-    }
+    if (!IdleOrRefuse(this, binding_)) return;
     WriteAndReread(binding_);
     ResetControls();
 }
@@ -124,10 +103,7 @@ void TMulticastFilterInformationForm::AddBtnClick()
 void TMulticastFilterInformationForm::SetBtnClick()
 {
     if (list_->SelectedRow() < 0) return;
-    if (binding_->Busy()) {
-        ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
-        return;
-    }
+    if (!IdleOrRefuse(this, binding_)) return;
     setBtn_->setEnabled(false);
     WriteAndReread(binding_, {kStatus});
     ResetControls();
@@ -136,11 +112,8 @@ void TMulticastFilterInformationForm::SetBtnClick()
 void TMulticastFilterInformationForm::DeleteBtnClick()
 {
     if (list_->SelectedRow() < 0) return;
-    statusBox_->setCurrentText(QLatin1String(kStaticStatusInvalid));
-    if (binding_->Busy()) {
-        ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
-        return;
-    }
+    editors_.status->setCurrentText(QLatin1String(kStaticStatusInvalid));
+    if (!IdleOrRefuse(this, binding_)) return;
     WriteAndReread(binding_);
     ResetControls();
 }

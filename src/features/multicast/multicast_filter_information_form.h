@@ -3,11 +3,10 @@
 // address and receive port with its egress ports. "Add" makes a permanent entry, "Set" writes
 // the egress ports of the row clicked, "Delete" makes it invalid, which removes it.
 
+#include "features/multicast/static_address_editors.h"
 #include "pages/kit/feature_page.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QxListView;
 class TStackingPortUitForm;
@@ -34,9 +33,7 @@ private:
     QxSNMPRequest2Edits* binding_;
     QxListView* list_;
     QLabel* count_;
-    QLineEdit* vidEdit_;
-    QLineEdit* macEdit_;
-    QComboBox* statusBox_;
+    StaticAddressEditors editors_;
     TStackingPortUitForm* panel_;
     QPushButton* addBtn_;
     QPushButton* setBtn_;

@@ -14,8 +14,12 @@
 #include "binding/request2edits.h"
 #include "catalogue/model.h"
 #include "features/l2/stacking_port_unit_form.h"
+#include "pages/kit/data_complete.h"
 #include "pages/kit/write_sequence.h"
+#include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
+#include "platform/message_box.h"
+#include "snmp/errors.h"
 
 namespace {
 
@@ -142,6 +146,32 @@ void BindPorts(QxSNMPRequest2Edits* binding, int var, TStackingPortUitForm* pane
 void ClearPanels(const QList<TStackingPortUitForm*>& panels)
 {
     for (TStackingPortUitForm* panel : panels) panel->Clear();
+}
+
+void ReadAgain(QxSNMPRequest2Controls* binding)
+{
+    GuardedStatus(binding, [binding] {
+        binding->Request().Enabled = true;
+        binding->Get();
+    });
+}
+
+void ReadTracked(QxSNMPRequest2Controls* binding, DataCompleteFlag& complete)
+{
+    complete.Clear();
+    ReadAgain(binding);
+    if (!binding->Busy()) complete.Set();  // it did not start
+}
+
+bool IdleOrRefuse(QWidget* owner, QxSNMPRequest2Controls* binding)
+{
+    try {
+        binding->RaiseIfBusy();  // a read that waits counts as running
+        return true;
+    } catch (const AppException&) {
+        ShowMessage(owner, QString::fromLatin1(kGetDataNotComplete));
+        return false;
+    }
 }
 
 bool WriteAndReread(QxSNMPRequest2Edits* binding, const std::vector<int>& excluded)

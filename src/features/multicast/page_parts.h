@@ -25,6 +25,7 @@ class QTabWidget;
 class QWidget;
 class QxListView;
 class QxSNMPRequest2Controls;
+class DataCompleteFlag;
 class TStackingPortUitForm;
 
 enum class MessageArea { Memo, StatusBar };
@@ -64,6 +65,18 @@ TStackingPortUitForm* AddPortPanel(QWidget* parent, int unitSheets = 1);
 // The port list a panel shows: its first 32 boxes, bit k for box k.
 void BindPorts(class QxSNMPRequest2Edits* binding, int var, TStackingPortUitForm* panel);
 void ClearPanels(const QList<TStackingPortUitForm*>& panels);
+
+// "Refresh": sets the request's Enabled flag ("Stop" may have cleared it) and reads; an error
+// that keeps the read from starting becomes the status line.
+void ReadAgain(QxSNMPRequest2Controls* binding);
+
+// "Refresh" on a page that keeps a data-complete flag: the flag is cleared for the read and set
+// again when it ends, or at once when it cannot start (its error becomes the status line).
+void ReadTracked(QxSNMPRequest2Controls* binding, DataCompleteFlag& complete);
+
+// True when the binding neither reads nor writes, nor has a read waiting; otherwise the message box "Get data not
+// complete" and false.
+bool IdleOrRefuse(QWidget* owner, QxSNMPRequest2Controls* binding);
 
 // One synchronous write of the binding's row without the objects named, then one read of the
 // table; the outcome is the status line. Sets the request's Enabled flag first ("Stop" may

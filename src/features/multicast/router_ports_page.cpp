@@ -9,8 +9,9 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/multicast.h"
 #include "features/l2/stacking_port_unit_form.h"
-#include "pages/page_guard.h"
 #include "platform/message_box.h"
+
+namespace cat = ksw::catalogue;
 
 namespace {
 
@@ -88,17 +89,8 @@ void TRouterPortsPage::ListView1Click()
 void TRouterPortsPage::btnGetClick()
 {
     if (binding_->Busy()) return;
-    GuardedStatus(binding_, [this] {
-        complete_.Clear();
-        binding_->Request().Enabled = true;
-        try {
-            binding_->Get();
-        } catch (...) {
-            complete_.Set();
-            throw;
-        }
-        ClearEditors();
-    });
+    ReadTracked(binding_, complete_);
+    ClearEditors();
 }
 
 void TRouterPortsPage::btnSetClick()
@@ -116,9 +108,9 @@ void TRouterPortsPage::btnStopClick()
 
 TIGMPRouterPortsForm::TIGMPRouterPortsForm(const PageHost& host)
     : TRouterPortsPage(host,
-                       {ksw::catalogue::kIGMPRouterPortsTable, ksw::catalogue::igmp_router_ports::kVid,
-                        ksw::catalogue::igmp_router_ports::kVlanName, ksw::catalogue::igmp_router_ports::kStatic,
-                        ksw::catalogue::igmp_router_ports::kDynamic, ksw::catalogue::igmp_router_ports::kForbidden},
+                       {cat::kIGMPRouterPortsTable, cat::igmp_router_ports::kVid, cat::igmp_router_ports::kVlanName,
+                        cat::igmp_router_ports::kStatic, cat::igmp_router_ports::kDynamic,
+                        cat::igmp_router_ports::kForbidden},
                        QStringLiteral("VLAN ID"), MessageArea::Memo)
 {
     setWindowTitle(QStringLiteral("IGMP Router ports"));
@@ -126,9 +118,8 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(const PageHost& host)
 
 TMLD_SnoopingRouterPortsForm::TMLD_SnoopingRouterPortsForm(const PageHost& host)
     : TRouterPortsPage(host,
-                       {ksw::catalogue::kMLDRouterPortsTable, ksw::catalogue::mld_router_ports::kVid, -1,
-                        ksw::catalogue::mld_router_ports::kStatic, ksw::catalogue::mld_router_ports::kDynamic,
-                        ksw::catalogue::mld_router_ports::kForbidden},
+                       {cat::kMLDRouterPortsTable, cat::mld_router_ports::kVid, -1, cat::mld_router_ports::kStatic,
+                        cat::mld_router_ports::kDynamic, cat::mld_router_ports::kForbidden},
                        QStringLiteral("VID"), MessageArea::StatusBar)
 {
     setWindowTitle(QStringLiteral("MLD Snooping Router Ports Form"));

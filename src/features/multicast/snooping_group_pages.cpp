@@ -12,7 +12,6 @@
 #include "catalogue/pages/multicast.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/multicast/page_parts.h"
-#include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
 
 namespace cat = ksw::catalogue;
@@ -95,10 +94,7 @@ void TSnoopedGroupsPage::ListView1Click()
 
 void TSnoopedGroupsPage::btnGetClick()
 {
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        binding_->Get();
-    });
+    ReadAgain(binding_);
     ClearEditors();
 }
 

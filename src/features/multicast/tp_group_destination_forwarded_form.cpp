@@ -6,7 +6,6 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/forwarding.h"
 #include "features/multicast/page_parts.h"
-#include "pages/page_guard.h"
 
 using namespace ksw::catalogue::tp_group;
 
@@ -40,8 +39,5 @@ void TTpGroupDestinationForwardedForm::FirstRead()
 
 void TTpGroupDestinationForwardedForm::RefreshBtnClick()
 {
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        binding_->Get();
-    });
+    ReadAgain(binding_);
 }

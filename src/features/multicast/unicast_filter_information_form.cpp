@@ -13,9 +13,8 @@
 #include "catalogue/pages/forwarding.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/multicast/page_parts.h"
-#include "features/multicast/static_address_checks.h"
+#include "features/multicast/static_address_editors.h"
 #include "pages/kit/focused_field_check.h"
-#include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
 #include "platform/message_box.h"
 
@@ -28,19 +27,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(const PageHost& hos
     setWindowTitle(QStringLiteral("UnicastFilterInformationForm"));
     TablePageLayout parts(this, MessageArea::Memo);
     list_ = parts.AddListView("LV_dot1qStaticUnicastEntry");
-    QGridLayout* grid = parts.AddDetails();
-    vidEdit_ = new QLineEdit;
-    vidEdit_->setObjectName(QStringLiteral("ED_UnicastVID"));
-    addressEdit_ = new QLineEdit;
-    addressEdit_->setObjectName(QStringLiteral("UnicastAddress"));
-    statusBox_ = new QComboBox;
-    statusBox_->setObjectName(QStringLiteral("UStatus"));
-    grid->addWidget(new QLabel(QStringLiteral("VID")), 0, 0);
-    grid->addWidget(vidEdit_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("MAC  Address")), 0, 2);
-    grid->addWidget(addressEdit_, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Status")), 1, 0);
-    grid->addWidget(statusBox_, 1, 1);
+    editors_ = AddStaticAddressEditors(parts.AddDetails(), {"ED_UnicastVID", "MAC  Address", "UnicastAddress", "UStatus"});
     auto* group = new QGroupBox(QStringLiteral("Allow To Go To Port"));
     group->setMinimumHeight(Scaled(130));
     parts.AddContent(group);
@@ -59,11 +46,8 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(const PageHost& hos
     connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_dot1qStaticUnicastEntryClick(); }));
     connect(list_, &QxListView::Changed, this, [this] { ShowCount(); });
     binding_->SetListView(list_);
-    binding_->BindEdits(kVid, QStringLiteral("%i{n1x4094}"), {vidEdit_});
-    // The whole address: it is part of the row's instance.
-    binding_->BindEdits(kAddress, QStringLiteral("%h{l12f}"), {addressEdit_});
+    BindStaticAddress(binding_, editors_, kVid, kAddress, kStatus);
     BindPorts(binding_, kAllowedPorts, panel_);
-    binding_->BindComboBox(kStatus, statusBox_);
     ShowRowButtons(false);
 }
 
@@ -81,16 +65,16 @@ void TUnicastFilterInformationForm::ShowRowButtons(bool rowSelected)
 {
     deleteBtn_->setEnabled(rowSelected);
     addBtn_->setEnabled(!rowSelected);
-    vidEdit_->setReadOnly(rowSelected);
-    addressEdit_->setReadOnly(rowSelected);
+    editors_.vid->setReadOnly(rowSelected);
+    editors_.mac->setReadOnly(rowSelected);
 }
 
 void TUnicastFilterInformationForm::ClearEditors()
 {
     panel_->Clear();
-    addressEdit_->clear();
-    vidEdit_->clear();
-    statusBox_->setCurrentIndex(-1);
+    editors_.mac->clear();
+    editors_.vid->clear();
+    editors_.status->setCurrentIndex(-1);
     ShowCount();
 }
 
@@ -103,25 +87,19 @@ void TUnicastFilterInformationForm::LV_dot1qStaticUnicastEntryClick()
 
 void TUnicastFilterInformationForm::RefreshBtnClick()
 {
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        if (!binding_->Busy()) binding_->Get();
-    });
+    if (!binding_->Busy()) ReadAgain(binding_);
     ShowCount();
 }
 
 void TUnicastFilterInformationForm::SetBtnClick()
 {
     if (!CheckFocusedField({binding_})) return;
-    if (!StaticAddressGiven(this, vidEdit_, addressEdit_, QStringLiteral("Please input VID and MAC Address!"))) return;
-    if (statusBox_->currentText() != QLatin1String(kStaticStatusPermanent)) {
+    if (!StaticAddressGiven(this, editors_, QStringLiteral("Please input VID and MAC Address!"))) return;
+    if (editors_.status->currentText() != QLatin1String(kStaticStatusPermanent)) {
         ShowMessage(this, QStringLiteral("Status Should be permanent"));
         return;
     }
-    if (binding_->Busy()) {
-        ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
-        return;
-    }
+    if (!IdleOrRefuse(this, binding_)) return;
     WriteAndReread(binding_);
     list_->ClearSelection();
     ClearEditors();
@@ -129,15 +107,12 @@ void TUnicastFilterInformationForm::SetBtnClick()
 
 void TUnicastFilterInformationForm::DeleteBtnClick()
 {
-    if (vidEdit_->text().isEmpty() || addressEdit_->text().isEmpty()) {
+    if (editors_.vid->text().isEmpty() || editors_.mac->text().isEmpty()) {
         ShowMessage(this, QStringLiteral("Please select which entry you want to delete."));
         return;
     }
-    if (binding_->Busy()) {
-        ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
-        return;
-    }
-    statusBox_->setCurrentText(QLatin1String(kStaticStatusInvalid));
+    if (!IdleOrRefuse(this, binding_)) return;
+    editors_.status->setCurrentText(QLatin1String(kStaticStatusInvalid));
     // Only the status goes; the one read follows the write.
     WriteAndReread(binding_, {kAllowedPorts});
     list_->ClearSelection();

@@ -3,11 +3,10 @@
 // receive port with the ports the address may go to. "Add" makes a permanent entry from the
 // editors, "Delete" makes the row clicked invalid, which removes it.
 
+#include "features/multicast/static_address_editors.h"
 #include "pages/kit/feature_page.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QxListView;
 class TStackingPortUitForm;
@@ -33,9 +32,7 @@ private:
     QxSNMPRequest2Edits* binding_;
     QxListView* list_;
     QLabel* count_;
-    QLineEdit* vidEdit_;
-    QLineEdit* addressEdit_;
-    QComboBox* statusBox_;
+    StaticAddressEditors editors_;
     TStackingPortUitForm* panel_;
     QPushButton* addBtn_;
     QPushButton* deleteBtn_;

@@ -178,3 +178,12 @@ private:
     std::unique_ptr<QDialog> page_;
     QStringList messages_;
 };
+
+// A page to open, for tables of cases over several pages.
+using Opener = bool (*)(PageUnderTest& page, const QStringList& simOptions);
+template <typename Page>
+bool OpenPage(PageUnderTest& page, const QStringList& simOptions)
+{
+    return page.Open<Page>(simOptions);
+}
+Q_DECLARE_METATYPE(Opener)

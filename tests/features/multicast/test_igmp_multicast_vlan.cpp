@@ -85,7 +85,7 @@ void TestIgmpMulticastVlan::addSendsNameProfilesAndStatusOnly()
     QCOMPARE(page.AccessCodes(), CatalogueAccess());
 }
 
-// Each case starts from a valid new VLAN 30 and spoils one thing.
+// Each case starts from a valid new VLAN 30 and changes one thing.
 void TestIgmpMulticastVlan::refusedBeforeAnythingIsSent_data()
 {
     QTest::addColumn<QString>("field");  // the edit or combo spoilt
@@ -93,6 +93,7 @@ void TestIgmpMulticastVlan::refusedBeforeAnythingIsSent_data()
     QTest::addColumn<QStringList>("boxes");
     const QStringList badIp = {"Please input a valid IP", "IP Address in not valid."};
     const QStringList badProfiles = {"Profile ID List must be numbers from 0 to 255 separated by commas."};
+    QTest::newRow("valid address with 00 in a part") << "RepalceIPEdit" << "192.168.100.1" << QStringList{};
     QTest::newRow("no VID") << "VlanIDEdit" << "" << QStringList{"Multicast VLAN ID need to input."};
     QTest::newRow("address with junk after it") << "RepalceIPEdit" << "192.168.1.1junk" << badIp;
     QTest::newRow("part above 255") << "RepalceIPEdit" << "192.168.1.256" << badIp;
@@ -118,9 +119,9 @@ void TestIgmpMulticastVlan::refusedBeforeAnythingIsSent()
     page.Click("btnAdd");
 
     QCOMPARE(page.TakeBoxes(), boxes);
-    QCOMPARE(page.Sets(mark), QStringList{});
+    QCOMPARE(page.Sets(mark).size(), boxes.isEmpty() ? 1 : 0);
     QCOMPARE(page.AccessCodes(), CatalogueAccess());
-    QCOMPARE(QApplication::focusWidget(), page.Find(name.constData()));
+    if (!boxes.isEmpty()) QCOMPARE(QApplication::focusWidget(), page.Find(name.constData()));
 }
 
 void TestIgmpMulticastVlan::setSendsTheChosenPortList_data()

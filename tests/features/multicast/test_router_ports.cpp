@@ -7,26 +7,6 @@
 #include "features/multicast/router_ports_page.h"
 #include "snmp/errors.h"
 
-namespace {
-
-using Opener = bool (*)(PageUnderTest&, const QStringList&);
-
-template <typename Page>
-bool OpenPage(PageUnderTest& page, const QStringList& options)
-{
-    return page.Open<Page>(options);
-}
-
-struct RouterPortColumns {
-    QString entry;
-    int staticPorts;
-    int forbiddenPorts;
-};
-
-}  // namespace
-
-Q_DECLARE_METATYPE(Opener)
-
 class TestRouterPorts : public QObject {
     Q_OBJECT
 

@@ -8,14 +8,6 @@
 
 namespace {
 
-using Opener = bool (*)(PageUnderTest&, const QStringList&);
-
-template <typename Page>
-bool OpenPage(PageUnderTest& page, const QStringList& options)
-{
-    return page.Open<Page>(options);
-}
-
 // An index text that sorts as the agent orders rows: dotted numbers padded, hex as it is.
 QString SortKey(const QStringList& cells, int indexColumns)
 {
@@ -28,8 +20,6 @@ QString SortKey(const QStringList& cells, int indexColumns)
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Opener)
 
 class TestSnoopingGroups : public QObject {
     Q_OBJECT

@@ -10,14 +10,6 @@
 
 namespace {
 
-using Opener = bool (*)(PageUnderTest&, const QStringList&);
-
-template <typename Page>
-bool OpenPage(PageUnderTest& page, const QStringList& options)
-{
-    return page.Open<Page>(options);
-}
-
 const QString kUnicast = QStringLiteral("1.3.6.1.2.1.17.7.1.3.1.1");
 const QString kMulticast = QStringLiteral("1.3.6.1.2.1.17.7.1.3.2.1");
 
@@ -38,8 +30,6 @@ TStackingPortUitForm* Ports(const PageUnderTest& page, const StaticPage& p)
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Opener)
 
 class TestStaticFilters : public QObject {
     Q_OBJECT
