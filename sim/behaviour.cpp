@@ -22,8 +22,8 @@ constexpr RuleInfo kRules[] = {
      "no port is both static and forbidden in the router-port, forward-all, forward-unregistered and static "
      "multicast tables (else inconsistentValue)"},
     {"vlan-rows",
-     "a static VLAN created or destroyed adds or removes its rows in the router-port, forward-all and "
-     "forward-unregistered tables"},
+     "a static VLAN created or destroyed, or loaded from the state file, has its rows in the router-port, "
+     "forward-all and forward-unregistered tables"},
 };
 
 }  // namespace

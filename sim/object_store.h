@@ -48,6 +48,11 @@ struct TableDef {
     ObjectDef* rowStatus = nullptr;   // set: rows are created and destroyed through it
     std::set<Oid> rows;               // index suffixes of the existing rows
     std::set<Oid> permanentRows;      // rows a destroy refuses (inconsistentValue)
+    // Tables with a row for every row of this one (per-VLAN tables of the static VLAN table):
+    // adding or removing a row here adds or removes theirs, however it happens (a set, its
+    // undo, a state file).
+    std::vector<TableDef*> followers;
+    TableDef* leader = nullptr;  // the table this one follows
 
     bool creatable() const { return rowStatus != nullptr; }
     const ObjectDef* column(uint32_t number) const;

@@ -15,7 +15,6 @@ namespace {
 constexpr size_t kMaxMulticastVlans = 5;
 constexpr uint32_t kMulticastVlanProfiles = 12;
 constexpr uint32_t kMulticastVlanStatus = 13;
-constexpr uint32_t kVlanStaticStatus = 5;
 constexpr int kMaxProfileId = 255;
 
 // "1,3,200": numbers 0 to 255 separated by single commas; the empty list too.
@@ -112,19 +111,17 @@ void declareMulticastRules(SwitchSim& sim)
         });
     }
 
-    const Oid vlanStatus = concat(oidOf(oids::kVlanStaticEntry), {kVlanStaticStatus});
-    sim.behaviour().afterSet("vlan-rows", vlanStatus, [s, vlanStatus](const AppliedVarbind& vb) {
-        const Oid vlan = tailAfter(vb.instance, vlanStatus.size());
-        const bool created = !vb.before && (vb.value.integer == rowstatus::CreateAndGo ||
-                                            vb.value.integer == rowstatus::CreateAndWait);
-        const bool destroyed = vb.value.integer == rowstatus::Destroy;
+    // Not an action after a set: the rows follow the VLANs however they come and go (a set, its
+    // undo, a state file loaded).
+    if (sim.behaviour().enabled("vlan-rows")) {
+        TableDef* vlans = sim.store().table(oidOf(oids::kVlanStaticEntry));
         for (const char* entry : kPerVlanTables) {
-            TableDef* table = s->store().table(oidOf(entry));
-            if (!table) continue;
-            if (created) s->store().addRow(*table, vlan);
-            if (destroyed) s->store().removeRow(*table, vlan);
+            TableDef* table = sim.store().table(oidOf(entry));
+            if (!vlans || !table) continue;
+            vlans->followers.push_back(table);
+            table->leader = vlans;
         }
-    });
+    }
 }
 
 }  // namespace ksw::sim

@@ -130,8 +130,10 @@ std::optional<StateError> loadState(const std::string& path, ObjectStore& store,
     for (const Entry& e : entries) {
         TableDef* table = e.def->table;
         if (!table) continue;
-        const bool exists = managedTables.count(table) ? rows[table].count(e.rowIndex) != 0
-                                                       : table->rows.count(e.rowIndex) != 0;
+        // A table that follows a managed one will hold the rows that one keeps.
+        TableDef* planned = table->leader && managedTables.count(table->leader) ? table->leader : table;
+        const bool exists = managedTables.count(planned) ? rows[planned].count(e.rowIndex) != 0
+                                                         : table->rows.count(e.rowIndex) != 0;
         if (!exists) return StateError{e.line, "no row " + oidText(e.rowIndex) + " in " + table->name};
     }
 

@@ -225,6 +225,20 @@ void TestSimMulticast::perVlanRowsFollowStaticVlans()
         const Oid vlanStatus = cell(oids::kVlanStaticEntry, 5, {20});
         QCOMPARE(set(sim, {{vlanStatus, Value::Integer(rowstatus::CreateAndGo)}}).status, ErrorStatus::NoError);
         for (const char* entry : perVlan) QCOMPARE(sim.store().table(oidOf(entry))->rows.count({20}), size_t(on ? 1 : 0));
+        if (on) {
+            // A restart from the state file brings the VLAN back with its rows and what they hold.
+            QTemporaryDir dir;
+            const std::string path = (dir.path() + "/state").toStdString();
+            const Oid forwardAll = cell(oids::kForwardAllEntry, oids::kForwardStaticPorts, {20});
+            QCOMPARE(set(sim, {{forwardAll, Ports(kPort2)}}).status, ErrorStatus::NoError);
+            std::string why;
+            QVERIFY2(saveState(path, sim.store(), "KSW-7116", &why), why.c_str());
+            SwitchSim restarted(frozenAt(0));
+            const auto error = loadState(path, restarted.store(), "KSW-7116");
+            QVERIFY2(!error, error ? error->message.c_str() : "");
+            for (const char* entry : perVlan) QCOMPARE(restarted.store().table(oidOf(entry))->rows.count({20}), size_t(1));
+            QCOMPARE(restarted.store().read(forwardAll)->octets, kPort2);
+        }
         QCOMPARE(set(sim, {{vlanStatus, Value::Integer(rowstatus::Destroy)}}).status, ErrorStatus::NoError);
         for (const char* entry : perVlan) {
             QCOMPARE(sim.store().table(oidOf(entry))->rows.count({20}), size_t(0));
