@@ -293,10 +293,10 @@ void TestSimMulticast::snoopedGroupsOnTheClock()
 
 void TestSimMulticast::snoopedGroupLeavesWhenItsTimeComes()
 {
-    // Twenty simulated seconds per real one, from shortly before IGMP group 5 leaves at 60 s.
+    // Twenty simulated seconds per real one from power-on: IGMP group 5 is there for the first
+    // three real seconds (however long the switch takes to start) and leaves at 60 s.
     SimSettings settings;
     settings.clockRate = 20;
-    settings.clockStartMs = 55'000;
     SwitchSim sim(settings);
     const TableDef* groups = sim.store().table(oidOf(oids::kIgmpGroupEntry));
     const Oid group5 = groupRow({239, 1, 1, 5}, {10, 90, 90, 20});

@@ -83,8 +83,8 @@ void TestRouterPorts::nothingWrittenOrReadWhileReading()
     QFETCH(Opener, open);
     QFETCH(QString, entry);
     PageUnderTest page;
-    // Every answer 0.4 s late: a walk of the one VLAN takes two answers.
-    QVERIFY2(open(page, {"--delay", "400"}), qPrintable(page.Error()));
+    // Every answer a second late: a walk of the one VLAN takes two answers.
+    QVERIFY2(open(page, {"--delay", "1000"}), qPrintable(page.Error()));
     const int mark = page.Sim().LogMark();
     page.Press("btnGet");
     QTRY_COMPARE(page.List()->RowCount(), 1);
