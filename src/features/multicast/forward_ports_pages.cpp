@@ -7,7 +7,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/forwarding.h"
 #include "features/l2/stacking_port_unit_form.h"
-#include "features/multicast/page_parts.h"
+#include "features/multicast/table_page_layout.h"
 
 using namespace ksw::catalogue::forward_ports;
 
@@ -21,15 +21,15 @@ constexpr int kUnitSheets = 12;
 TForwardPortsPage::TForwardPortsPage(const PageHost& host, const QxSNMPVarDesc* table, const QStringList& tabs)
     : TFeaturePage(host, {600, 500})
 {
-    TablePageLayout parts(this, MessageArea::Memo);
-    list_ = parts.AddListView("LV_dot1qForwardUnregisteredEntry");
-    panels_ = AddPortTabs(parts.AddTabs("PageControl1"), tabs, kUnitSheets);
-    count_ = parts.AddSamplesCount();
-    OnClick(parts.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
-    OnClick(parts.AddButton("SetBtn", QStringLiteral("Set")), [this] { SetBtnClick(); });
+    TablePageLayout layout(this, MessageArea::Memo);
+    list_ = layout.AddListView("LV_dot1qForwardUnregisteredEntry");
+    panels_ = AddPortTabs(layout.AddTabs("PageControl1"), tabs, kUnitSheets);
+    count_ = layout.AddSamplesCount();
+    OnClick(layout.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
+    OnClick(layout.AddButton("SetBtn", QStringLiteral("Set")), [this] { SetBtnClick(); });
 
     binding_ = AddBinding(table, VarListKind::Table, 1);
-    parts.SetStatusTarget(binding_);
+    layout.SetStatusTarget(binding_);
     connect(list_, &QxListView::Changed, this, [this] { ShowCount(); });
     binding_->SetListView(list_);
     BindPorts(binding_, kAllPorts, panels_[0]);

@@ -13,7 +13,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/multicast.h"
 #include "features/l2/stacking_port_unit_form.h"
-#include "features/multicast/page_parts.h"
+#include "features/multicast/table_page_layout.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
 #include "platform/message_box.h"
@@ -62,10 +62,10 @@ QComboBox* AddCombo(QGridLayout* grid, int row, int column, const QString& label
 TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(const PageHost& host) : TFeaturePage(host, {680, 560})
 {
     setWindowTitle(QStringLiteral("IGMP Multicast VLAN Table"));
-    TablePageLayout parts(this, MessageArea::Memo);
-    list_ = parts.AddListView("LV_IGMPMulticastVlanEntry");
+    TablePageLayout layout(this, MessageArea::Memo);
+    list_ = layout.AddListView("LV_IGMPMulticastVlanEntry");
 
-    QGridLayout* grid = parts.AddDetails();
+    QGridLayout* grid = layout.AddDetails();
     vlanIdEdit_ = AddField(grid, 0, 0, QStringLiteral("Multicast VLAN ID(2-4094)"), "VlanIDEdit");
     vlanNameEdit_ = AddField(grid, 0, 2, QStringLiteral("Multicast VLAN Name"), "VlanNameEdit");
     stateBox_ = AddCombo(grid, 1, 0, QStringLiteral("Multicast VLAN State"), "CBoxState");
@@ -83,22 +83,22 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(const PageHost& host) : TFeatureP
     auto* note = new QLabel(QStringLiteral("It only need input VID and VLAN name when creating a new entry. "
                                            "Note:The max supported entry number is 5."));
     note->setWordWrap(true);
-    parts.AddContent(note);
+    layout.AddContent(note);
 
-    portTabs_ = parts.AddTabs("PageControl1");
+    portTabs_ = layout.AddTabs("PageControl1");
     panels_ = AddPortTabs(portTabs_, kPortTypes);
 
-    OnClick(parts.AddButton("btnGet", QStringLiteral("Refresh")), [this] { btnGetClick(); });
-    btnSet_ = parts.AddButton("btnSet", QStringLiteral("Set"));
+    OnClick(layout.AddButton("btnGet", QStringLiteral("Refresh")), [this] { btnGetClick(); });
+    btnSet_ = layout.AddButton("btnSet", QStringLiteral("Set"));
     OnClick(btnSet_, [this] { btnSetClick(); });
-    btnAdd_ = parts.AddButton("btnAdd", QStringLiteral("Add"));
+    btnAdd_ = layout.AddButton("btnAdd", QStringLiteral("Add"));
     OnClick(btnAdd_, [this] { btnAddClick(); });
-    btnDelete_ = parts.AddButton("btnDelete", QStringLiteral("Delete"));
+    btnDelete_ = layout.AddButton("btnDelete", QStringLiteral("Delete"));
     OnClick(btnDelete_, [this] { btnDeleteClick(); });
-    OnClick(parts.AddButton("btnClose", QStringLiteral("Close")), [this] { close(); });
+    OnClick(layout.AddButton("btnClose", QStringLiteral("Close")), [this] { close(); });
 
     table_ = AddBinding(ksw::catalogue::kIGMPMulticastVlanTable, VarListKind::TableU, 1);
-    parts.SetStatusTarget(table_);
+    layout.SetStatusTarget(table_);
     complete_.Track(table_);
     // The page decides which editors are enabled; the row's values fill them.
     connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_IGMPMulticastVlanEntryClick(); }));

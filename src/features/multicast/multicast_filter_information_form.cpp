@@ -11,7 +11,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/forwarding.h"
 #include "features/l2/stacking_port_unit_form.h"
-#include "features/multicast/page_parts.h"
+#include "features/multicast/table_page_layout.h"
 #include "features/multicast/static_address_editors.h"
 #include "pages/kit/focused_field_check.h"
 #include "platform/message_box.h"
@@ -23,23 +23,23 @@ using ksw::catalogue::kStaticStatusPermanent;
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(const PageHost& host) : TFeaturePage(host, {600, 500})
 {
     setWindowTitle(QStringLiteral("Multicast Filter InformationForm"));
-    TablePageLayout parts(this, MessageArea::Memo);
-    list_ = parts.AddListView("LV_dot1qStaticMulticastEntry");
-    editors_ = AddStaticAddressEditors(parts.AddDetails(), {"ED_MulticastVID", "MAC Address", "ED_MACAddress", "Status"});
-    panel_ = AddPortTabs(parts.AddTabs("PageControl1"), {QStringLiteral("Egress Ports")}).front();
+    TablePageLayout layout(this, MessageArea::Memo);
+    list_ = layout.AddListView("LV_dot1qStaticMulticastEntry");
+    editors_ = AddStaticAddressEditors(layout.AddDetails(), {"ED_MulticastVID", "MAC Address", "ED_MACAddress", "Status"});
+    panel_ = AddPortTabs(layout.AddTabs("PageControl1"), {QStringLiteral("Egress Ports")}).front();
 
-    count_ = parts.AddSamplesCount();
-    OnClick(parts.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
-    addBtn_ = parts.AddButton("AddBtn", QStringLiteral("Add"));
+    count_ = layout.AddSamplesCount();
+    OnClick(layout.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
+    addBtn_ = layout.AddButton("AddBtn", QStringLiteral("Add"));
     OnClick(addBtn_, [this] { AddBtnClick(); });
-    setBtn_ = parts.AddButton("SetBtn", QStringLiteral("Set"));
+    setBtn_ = layout.AddButton("SetBtn", QStringLiteral("Set"));
     OnClick(setBtn_, [this] { SetBtnClick(); });
-    deleteBtn_ = parts.AddButton("DeleteBtn", QStringLiteral("Delete"));
+    deleteBtn_ = layout.AddButton("DeleteBtn", QStringLiteral("Delete"));
     OnClick(deleteBtn_, [this] { DeleteBtnClick(); });
-    OnClick(parts.AddButton("CloseBtn", QStringLiteral("Close")), [this] { close(); });
+    OnClick(layout.AddButton("CloseBtn", QStringLiteral("Close")), [this] { close(); });
 
     binding_ = AddBinding(ksw::catalogue::kStaticMulticastTable, VarListKind::TableU, 3);
-    parts.SetStatusTarget(binding_);
+    layout.SetStatusTarget(binding_);
     connect(list_, &QxListView::Clicked, this, Guarded([this] { LV_dot1qStaticMulticastEntryClick(); }));
     connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_dot1qStaticMulticastEntryClick(); }));
     connect(list_, &QxListView::Changed, this, [this] { ShowCount(); });

@@ -32,22 +32,22 @@ TRouterPortsPage::TRouterPortsPage(const PageHost& host, const RouterPortsTable&
                                    MessageArea area)
     : TFeaturePage(host, {560, 480})
 {
-    TablePageLayout parts(this, area);
-    list_ = parts.AddListView("ListView1");
-    QGridLayout* grid = parts.AddDetails();
+    TablePageLayout layout(this, area);
+    list_ = layout.AddListView("ListView1");
+    QGridLayout* grid = layout.AddDetails();
     texts_ << AddStaticText(grid, 0, vidLabel, "stVlanID");
     if (table.vlanName >= 0) texts_ << AddStaticText(grid, 2, QStringLiteral("VLAN Name"), "stVlanName");
-    panels_ = AddPortTabs(parts.AddTabs("PageControl1"), {QStringLiteral("Static Ports"), QStringLiteral("Dynamic Ports"),
+    panels_ = AddPortTabs(layout.AddTabs("PageControl1"), {QStringLiteral("Static Ports"), QStringLiteral("Dynamic Ports"),
                                                            QStringLiteral("Forbidden Ports")});
 
-    OnClick(parts.AddButton("btnGet", QStringLiteral("Refresh")), [this] { btnGetClick(); });
-    btnSet_ = parts.AddButton("btnSet", QStringLiteral("Set"));
+    OnClick(layout.AddButton("btnGet", QStringLiteral("Refresh")), [this] { btnGetClick(); });
+    btnSet_ = layout.AddButton("btnSet", QStringLiteral("Set"));
     OnClick(btnSet_, [this] { btnSetClick(); });
-    OnClick(parts.AddButton("btnStop", QStringLiteral("Stop")), [this] { btnStopClick(); });
-    OnClick(parts.AddButton("btnClose", QStringLiteral("Close")), [this] { close(); });
+    OnClick(layout.AddButton("btnStop", QStringLiteral("Stop")), [this] { btnStopClick(); });
+    OnClick(layout.AddButton("btnClose", QStringLiteral("Close")), [this] { close(); });
 
     binding_ = AddBinding(table.table, VarListKind::Table, 1);
-    parts.SetStatusTarget(binding_);
+    layout.SetStatusTarget(binding_);
     // Every read or write that ends makes the ports editable again (the binding disables its
     // controls after a read until a row is chosen).
     binding_->Completion = [panels = panels_](QxSNMPRequest2Controls*, const QxSNMPError&) {

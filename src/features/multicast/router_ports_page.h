@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "features/multicast/page_parts.h"
+#include "features/multicast/table_page_layout.h"
 #include "pages/kit/data_complete.h"
 #include "pages/kit/feature_page.h"
 

@@ -11,7 +11,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/multicast.h"
 #include "features/l2/stacking_port_unit_form.h"
-#include "features/multicast/page_parts.h"
+#include "features/multicast/table_page_layout.h"
 #include "platform/dpi_scale.h"
 
 namespace cat = ksw::catalogue;
@@ -19,9 +19,9 @@ namespace cat = ksw::catalogue;
 TSnoopedGroupsPage::TSnoopedGroupsPage(const PageHost& host, const SnoopedGroupsTable& table)
     : TFeaturePage(host, {600, 500})
 {
-    TablePageLayout parts(this, MessageArea::StatusBar);
-    list_ = parts.AddListView("ListView1");
-    QGridLayout* grid = parts.AddDetails();
+    TablePageLayout layout(this, MessageArea::StatusBar);
+    list_ = layout.AddListView("ListView1");
+    QGridLayout* grid = layout.AddDetails();
     int at = 0;
     for (const GroupDetail& detail : table.details) {
         QWidget* field = nullptr;
@@ -46,21 +46,21 @@ TSnoopedGroupsPage::TSnoopedGroupsPage(const PageHost& host, const SnoopedGroups
         auto* box = new QGroupBox;
         box->setObjectName(QStringLiteral("ScrollBox1"));
         box->setMinimumHeight(Scaled(130));
-        parts.AddContent(box);
+        layout.AddContent(box);
         panels_ << AddPortPanel(box);
     } else {
         QStringList tabs;
         for (const GroupPorts& ports : table.ports) tabs << QString::fromLatin1(ports.tab);
-        panels_ = AddPortTabs(parts.AddTabs("PageControl1"), tabs);
+        panels_ = AddPortTabs(layout.AddTabs("PageControl1"), tabs);
     }
     // The port maps are shown, never edited.
     for (TStackingPortUitForm* panel : panels_) panel->setEnabled(false);
 
-    OnClick(parts.AddButton("btnGet", QStringLiteral("Refresh")), [this] { btnGetClick(); });
-    OnClick(parts.AddButton("btnClose", QStringLiteral("Close")), [this] { close(); });
+    OnClick(layout.AddButton("btnGet", QStringLiteral("Refresh")), [this] { btnGetClick(); });
+    OnClick(layout.AddButton("btnClose", QStringLiteral("Close")), [this] { close(); });
 
     binding_ = AddBinding(table.table, table.kind, table.indexCount);
-    parts.SetStatusTarget(binding_);
+    layout.SetStatusTarget(binding_);
     connect(list_, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
     binding_->SetListView(list_, false);
     for (int i = 0; i < details_.size(); ++i) {

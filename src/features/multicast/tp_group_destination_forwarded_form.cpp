@@ -5,7 +5,7 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "catalogue/pages/forwarding.h"
-#include "features/multicast/page_parts.h"
+#include "features/multicast/table_page_layout.h"
 
 using namespace ksw::catalogue::tp_group;
 
@@ -19,14 +19,14 @@ TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(const PageHos
     : TFeaturePage(host, {600, 480})
 {
     setWindowTitle(QStringLiteral("Tp Group Destination Forwarded"));
-    TablePageLayout parts(this, MessageArea::Memo);
-    list_ = parts.AddListView("LV_dot1qTpGroupEntry");
-    panels_ = AddPortTabs(parts.AddTabs("PageControl1"), {QStringLiteral("Egress Ports"), QStringLiteral("GMRP Learn Port")},
+    TablePageLayout layout(this, MessageArea::Memo);
+    list_ = layout.AddListView("LV_dot1qTpGroupEntry");
+    panels_ = AddPortTabs(layout.AddTabs("PageControl1"), {QStringLiteral("Egress Ports"), QStringLiteral("GMRP Learn Port")},
                           kUnitSheets);
-    OnClick(parts.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
+    OnClick(layout.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
 
     binding_ = AddBinding(ksw::catalogue::kTpGroupTable, VarListKind::TableU, 2);
-    parts.SetStatusTarget(binding_);
+    layout.SetStatusTarget(binding_);
     binding_->SetListView(list_);
     BindPorts(binding_, kEgressPorts, panels_[0]);
     BindPorts(binding_, kLearntPorts, panels_[1]);

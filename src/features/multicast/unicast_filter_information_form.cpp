@@ -12,7 +12,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/forwarding.h"
 #include "features/l2/stacking_port_unit_form.h"
-#include "features/multicast/page_parts.h"
+#include "features/multicast/table_page_layout.h"
 #include "features/multicast/static_address_editors.h"
 #include "pages/kit/focused_field_check.h"
 #include "platform/dpi_scale.h"
@@ -25,23 +25,23 @@ using ksw::catalogue::kStaticStatusPermanent;
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(const PageHost& host) : TFeaturePage(host, {600, 500})
 {
     setWindowTitle(QStringLiteral("UnicastFilterInformationForm"));
-    TablePageLayout parts(this, MessageArea::Memo);
-    list_ = parts.AddListView("LV_dot1qStaticUnicastEntry");
-    editors_ = AddStaticAddressEditors(parts.AddDetails(), {"ED_UnicastVID", "MAC  Address", "UnicastAddress", "UStatus"});
+    TablePageLayout layout(this, MessageArea::Memo);
+    list_ = layout.AddListView("LV_dot1qStaticUnicastEntry");
+    editors_ = AddStaticAddressEditors(layout.AddDetails(), {"ED_UnicastVID", "MAC  Address", "UnicastAddress", "UStatus"});
     auto* group = new QGroupBox(QStringLiteral("Allow To Go To Port"));
     group->setMinimumHeight(Scaled(130));
-    parts.AddContent(group);
+    layout.AddContent(group);
     panel_ = AddPortPanel(group);
 
-    count_ = parts.AddSamplesCount();
-    OnClick(parts.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
-    addBtn_ = parts.AddButton("SetBtn", QStringLiteral("Add"));
+    count_ = layout.AddSamplesCount();
+    OnClick(layout.AddButton("RefreshBtn", QStringLiteral("Refresh")), [this] { RefreshBtnClick(); });
+    addBtn_ = layout.AddButton("SetBtn", QStringLiteral("Add"));
     OnClick(addBtn_, [this] { SetBtnClick(); });
-    deleteBtn_ = parts.AddButton("DeleteBtn", QStringLiteral("Delete"));
+    deleteBtn_ = layout.AddButton("DeleteBtn", QStringLiteral("Delete"));
     OnClick(deleteBtn_, [this] { DeleteBtnClick(); });
 
     binding_ = AddBinding(ksw::catalogue::kStaticUnicastTable, VarListKind::TableU, 3);
-    parts.SetStatusTarget(binding_);
+    layout.SetStatusTarget(binding_);
     connect(list_, &QxListView::Clicked, this, Guarded([this] { LV_dot1qStaticUnicastEntryClick(); }));
     connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_dot1qStaticUnicastEntryClick(); }));
     connect(list_, &QxListView::Changed, this, [this] { ShowCount(); });

@@ -1,4 +1,4 @@
-#include "features/multicast/page_parts.h"
+#include "features/multicast/table_page_layout.h"
 
 #include <QGridLayout>
 #include <QLabel>

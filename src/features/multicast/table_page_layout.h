@@ -3,11 +3,11 @@
 // row's details and port panels under it, a column of buttons on the right, and the message
 // area at the bottom.
 //
-//   TablePageLayout parts(this, MessageArea::Memo);            // Memo1
-//   auto* list = parts.AddListView("ListView1");
-//   QList<TStackingPortUitForm*> panels = AddPortTabs(parts.AddTabs("PageControl1"),
+//   TablePageLayout layout(this, MessageArea::Memo);            // Memo1
+//   auto* list = layout.AddListView("ListView1");
+//   QList<TStackingPortUitForm*> panels = AddPortTabs(layout.AddTabs("PageControl1"),
 //                                                      {"Static Ports", "Forbidden Ports"});
-//   QPushButton* refresh = parts.AddButton("btnGet", "Refresh");
+//   QPushButton* refresh = layout.AddButton("btnGet", "Refresh");
 
 #include <QList>
 #include <QString>
