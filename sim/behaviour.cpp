@@ -64,6 +64,15 @@ constexpr RuleInfo kRules[] = {
      "its state changes"},
     {"clean-all-counters",
      "Clean All Statistic Counters \"active\" zeroes every port's counters and reads back \"normal\""},
+    {"multicast-vlans",
+     "at most 5 IGMP multicast VLANs (a sixth is resourceUnavailable); a profile ID list is numbers 0 to 255 "
+     "separated by commas (else wrongValue)"},
+    {"static-forbidden",
+     "no port is both static and forbidden in the router-port, forward-all, forward-unregistered and static "
+     "multicast tables (else inconsistentValue)"},
+    {"vlan-rows",
+     "a static VLAN created or destroyed, or loaded from the state file, has its rows in the router-port, "
+     "forward-all and forward-unregistered tables"},
 };
 
 }  // namespace
@@ -82,6 +91,14 @@ std::optional<Value> PendingValues::after(const Oid& instance) const
 {
     if (auto it = written_.find(instance); it != written_.end()) return it->second;
     return store_.read(instance);
+}
+
+std::vector<Oid> PendingValues::writtenUnder(const Oid& prefix) const
+{
+    std::vector<Oid> instances;
+    for (auto it = written_.lower_bound(prefix); it != written_.end() && startsWith(it->first, prefix); ++it)
+        instances.push_back(it->first);
+    return instances;
 }
 
 void Behaviour::onSet(std::string_view rule, const Oid& prefix, SetRule check)
@@ -158,6 +175,7 @@ void declareBehaviour(SwitchSim& sim)
     declareTrunkRules(sim);
     declareMirrorRules(sim);
     declareLayer2Rules(sim);
+    declareMulticastRules(sim);
 }
 
 }  // namespace ksw::sim

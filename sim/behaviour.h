@@ -41,6 +41,8 @@ public:
     // The value the set writes to `instance`, else the one stored now; nullopt for neither.
     std::optional<Value> after(const Oid& instance) const;
     bool writes(const Oid& instance) const { return written_.count(instance) != 0; }
+    // The instances under `prefix` that the set writes, in OID order.
+    std::vector<Oid> writtenUnder(const Oid& prefix) const;
 
 private:
     const ObjectStore& store_;
@@ -114,5 +116,6 @@ void declareSystemRules(SwitchSim& sim);
 void declareTrunkRules(SwitchSim& sim);
 void declareMirrorRules(SwitchSim& sim);
 void declareLayer2Rules(SwitchSim& sim);
+void declareMulticastRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

@@ -93,6 +93,7 @@ bool ObjectStore::addRow(TableDef& table, const Oid& index, const std::vector<st
 {
     if (table.rows.count(index) || !decodeIndex(table.index, index)) return false;
     table.rows.insert(index);
+    for (TableDef* follower : table.followers) addRow(*follower, index);
     for (const ObjectDef* def : table.columns) {
         if (!isReadable(def->access)) continue;
         Value value = def->initial.value_or(defaultValue(def->syntax));
@@ -106,6 +107,7 @@ bool ObjectStore::addRow(TableDef& table, const Oid& index, const std::vector<st
 void ObjectStore::removeRow(TableDef& table, const Oid& index)
 {
     if (!table.rows.erase(index)) return;
+    for (TableDef* follower : table.followers) removeRow(*follower, index);
     for (const ObjectDef* def : table.columns) cells_.erase(concat(def->oid, index));
 }
 

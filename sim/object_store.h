@@ -51,6 +51,11 @@ struct TableDef {
     // Other columns written together with destroy are taken and dropped with the row, as some
     // switches' tables do; otherwise such a set is refused (inconsistentValue).
     bool destroyTakesColumns = false;
+    // Tables with a row for every row of this one (per-VLAN tables of the static VLAN table):
+    // adding or removing a row here adds or removes theirs, however it happens (a set, its
+    // undo, a state file).
+    std::vector<TableDef*> followers;
+    TableDef* leader = nullptr;  // the table this one follows
 
     bool creatable() const { return rowStatus != nullptr; }
     const ObjectDef* column(uint32_t number) const;

@@ -56,11 +56,11 @@ std::pair<ErrorStatus, int> SetTransaction::prepare()
         for (RowPlan& p : plans_)
             if (p.table == table && p.index == item.rowIndex) plan = &p;
         if (!plan) {
-            plans_.push_back({table, item.rowIndex, RowAction::Modify, std::nullopt, {}});
+            plans_.push_back({table, item.rowIndex, RowAction::Modify, std::nullopt, std::nullopt, {}});
             plan = &plans_.back();
         }
         plan->members.push_back(&item);
-        if (item.def == table->rowStatus) plan->newStatus = item.value.integer;
+        if (item.def == table->rowStatus) plan->newStatus = plan->written = item.value.integer;
     }
 
     for (RowPlan& plan : plans_) {
@@ -96,9 +96,11 @@ std::pair<ErrorStatus, int> SetTransaction::prepare()
             fail(statusItem->vbIndex, ErrorStatus::InconsistentValue);
         } else if (status == rowstatus::Destroy) {
             plan.action = RowAction::Destroy;
+            // A static address made invalid goes, whatever else the same set writes to it.
+            const bool othersGoWithIt = plan.table->rowStatus->syntax.flavour == Flavour::StaticStatus;
             if (plan.table->permanentRows.count(plan.index))
                 fail(statusItem->vbIndex, ErrorStatus::InconsistentValue);
-            else if (firstOther && !plan.table->destroyTakesColumns)
+            else if (firstOther && !plan.table->destroyTakesColumns && !othersGoWithIt)
                 fail(firstOther->vbIndex, ErrorStatus::InconsistentValue);
         }
     }
@@ -166,7 +168,7 @@ void SetTransaction::apply()
                 if (status == rowstatus::CreateAndGo) status = rowstatus::Active;
                 if (status == rowstatus::CreateAndWait) status = rowstatus::NotInService;
                 store_.store(concat(table.rowStatus->oid, plan.index),
-                             Value::Integer(rowstatus::stored(table.rowStatus->syntax, status)));
+                             Value::Integer(rowstatus::stored(table.rowStatus->syntax, status, plan.written)));
             }
             break;
         }

@@ -58,6 +58,7 @@ private:
         Oid index;
         RowAction action = RowAction::Modify;
         std::optional<int64_t> newStatus;  // the value written, then the RFC 2579 action it asks for
+        std::optional<int64_t> written;    // the value written to the status column
         std::vector<const Staged*> members;
     };
     struct Saved {

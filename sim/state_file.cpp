@@ -110,9 +110,10 @@ std::optional<StateError> loadState(const std::string& path, ObjectStore& store,
         if (def->table ? !decodeIndex(def->table->index, suffix) : suffix != Oid{0})
             return fail("no such instance " + head);
         if (def->table && def == def->table->rowStatus && !rowstatus::isSteadyValue(def->syntax, value->integer))
-            return fail(def->syntax.flavour == Flavour::EnableStatus ? "row status other than enabled(3)"
-                        : def->syntax.flavour == Flavour::AddDelete ? "row status other than add(1)"
-                                                                     : "row status other than active(1) or notInService(2)");
+            return fail(def->syntax.flavour == Flavour::EnableStatus   ? "row status other than enabled(3)"
+                        : def->syntax.flavour == Flavour::AddDelete    ? "row status other than add(1)"
+                        : def->syntax.flavour == Flavour::StaticStatus ? "status other than permanent(3), deleteOnReset(4) or deleteOnTimeout(5)"
+                                                                       : "row status other than active(1) or notInService(2)");
         if (!seen.insert(*instance).second) return fail("second value for " + head);
         entries.push_back({lineNumber, def, *instance, suffix, *value});
     }
@@ -130,8 +131,10 @@ std::optional<StateError> loadState(const std::string& path, ObjectStore& store,
     for (const Entry& e : entries) {
         TableDef* table = e.def->table;
         if (!table) continue;
-        const bool exists = managedTables.count(table) ? rows[table].count(e.rowIndex) != 0
-                                                       : table->rows.count(e.rowIndex) != 0;
+        // A table that follows a managed one will hold the rows that one keeps.
+        TableDef* planned = table->leader && managedTables.count(table->leader) ? table->leader : table;
+        const bool exists = managedTables.count(planned) ? rows[planned].count(e.rowIndex) != 0
+                                                         : table->rows.count(e.rowIndex) != 0;
         if (!exists) return StateError{e.line, "no row " + oidText(e.rowIndex) + " in " + table->name};
     }
 

@@ -27,6 +27,8 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareAaa(*this);
     declareLogAndTime(*this);
     declareLayer2(*this);
+    declareForwarding(*this);
+    declareMulticast(*this);
     declareCatalogue(*this);
     declareBehaviour(*this);
     ports_.setModeSource([this](int port, int medium) { return portMode(port, medium); });

@@ -108,6 +108,8 @@ void declareAcl(SwitchSim& sim);
 void declareAaa(SwitchSim& sim);          // method lists, server groups, servers
 void declareLogAndTime(SwitchSim& sim);   // log servers and saving, time ranges, summer time
 void declareLayer2(SwitchSim& sim);
+void declareForwarding(SwitchSim& sim);  // after declareBridge
+void declareMulticast(SwitchSim& sim);   // after declareForwarding, whose learnt groups it fills
 // Last: every object of the module's generic pages not declared above (catalogue_import.cpp).
 void declareCatalogue(SwitchSim& sim);
 

@@ -76,6 +76,13 @@ Syntax addDeleteStatus()
     return s;
 }
 
+Syntax staticAddressStatus()
+{
+    Syntax s = enumeration({1, 2, 3, 4, 5});
+    s.flavour = Flavour::StaticStatus;
+    return s;
+}
+
 Syntax unsigned32(Range range)
 {
     Syntax s = of(Smi::Gauge32);
@@ -156,6 +163,9 @@ constexpr int64_t kEnableStatusDisabled = 2;
 constexpr int64_t kEnableStatusEnabled = 3;
 constexpr int64_t kAddDeleteAdd = 1;
 constexpr int64_t kAddDeleteDelete = 2;
+constexpr int64_t kStaticStatusOther = 1;
+constexpr int64_t kStaticStatusInvalid = 2;
+constexpr int64_t kStaticStatusPermanent = 3;
 
 bool inRanges(const std::vector<Range>& ranges, int64_t v)
 {
@@ -185,6 +195,8 @@ ErrorStatus checkValue(const Syntax& syntax, const Value& value)
         if (syntax.flavour == Flavour::RowStatus && value.integer == rowstatus::NotReady)
             return ErrorStatus::WrongValue;
         if (syntax.flavour == Flavour::EnableStatus && value.integer == kEnableStatusOther)
+            return ErrorStatus::WrongValue;
+        if (syntax.flavour == Flavour::StaticStatus && value.integer == kStaticStatusOther)
             return ErrorStatus::WrongValue;
         if (!syntax.enums.empty() &&
             std::find(syntax.enums.begin(), syntax.enums.end(), value.integer) == syntax.enums.end())
@@ -243,24 +255,30 @@ namespace rowstatus {
 bool isStatusColumn(const Syntax& syntax)
 {
     return syntax.flavour == Flavour::RowStatus || syntax.flavour == Flavour::EnableStatus ||
-           syntax.flavour == Flavour::AddDelete;
+           syntax.flavour == Flavour::AddDelete || syntax.flavour == Flavour::StaticStatus;
 }
 
 int64_t command(const Syntax& syntax, int64_t value, bool rowExists)
 {
-    if (syntax.flavour == Flavour::AddDelete) {
+    switch (syntax.flavour) {
+    case Flavour::EnableStatus:
+        if (value == kEnableStatusDisabled) return Destroy;
+        return rowExists ? Active : CreateAndGo;
+    case Flavour::AddDelete:
         if (value == kAddDeleteDelete) return Destroy;
         return rowExists ? Active : CreateAndGo;
+    case Flavour::StaticStatus:
+        if (value == kStaticStatusInvalid) return Destroy;
+        return rowExists ? Active : CreateAndGo;
+    default: return value;
     }
-    if (syntax.flavour != Flavour::EnableStatus) return value;
-    if (value == kEnableStatusDisabled) return Destroy;
-    return rowExists ? Active : CreateAndGo;
 }
 
-int64_t stored(const Syntax& syntax, int64_t state)
+int64_t stored(const Syntax& syntax, int64_t state, std::optional<int64_t> written)
 {
     if (syntax.flavour == Flavour::EnableStatus) return kEnableStatusEnabled;
     if (syntax.flavour == Flavour::AddDelete) return kAddDeleteAdd;
+    if (syntax.flavour == Flavour::StaticStatus) return written.value_or(kStaticStatusPermanent);
     return state;
 }
 
@@ -268,6 +286,7 @@ bool isSteadyValue(const Syntax& syntax, int64_t value)
 {
     if (syntax.flavour == Flavour::EnableStatus) return value == kEnableStatusEnabled;
     if (syntax.flavour == Flavour::AddDelete) return value == kAddDeleteAdd;
+    if (syntax.flavour == Flavour::StaticStatus) return value >= kStaticStatusPermanent && value <= 5;
     return value == Active || value == NotInService;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "error_status.h"
@@ -27,6 +28,8 @@ enum class Flavour : uint8_t {
     RowStatus,      // RFC 2579; notReady can be read, never written
     EnableStatus,   // other(1)/disabled(2)/enabled(3) as a row's status: enabled adds, disabled removes
     AddDelete,      // add(1)/delete(2) as a row's status: add adds (or keeps) the row, delete removes it
+    StaticStatus,   // a static address's other(1)/invalid(2)/permanent(3)/deleteOnReset(4)/deleteOnTimeout(5)
+                    // (RFC 4363): invalid removes the entry, the three lasting values add it or keep it
     PortList,       // one bit per port, port 1 the most significant bit of the first octet
     DisplayString,
 };
@@ -48,6 +51,7 @@ Syntax truthValue();
 Syntax rowStatus();
 Syntax enableStatus();
 Syntax addDeleteStatus();
+Syntax staticAddressStatus();
 Syntax unsigned32(Range range);
 Syntax gauge32();
 Syntax counter32();
@@ -75,9 +79,17 @@ bool isStatusColumn(const Syntax& syntax);
 // The RFC 2579 action that writing `value` to a status column asks for (CreateAndGo, Destroy,
 // Active...); an EnableStatus column's enabled(3) is CreateAndGo on a missing row and Active
 // on an existing one, disabled(2) is Destroy; AddDelete's add(1) and delete(2) alike.
+// True for the columns that create and remove rows (RowStatus, EnableStatus, StaticStatus).
+bool isStatusColumn(const Syntax& syntax);
+// The RFC 2579 action that writing `value` to a status column asks for (CreateAndGo, Destroy,
+// Active...); an EnableStatus column's enabled(3), and a StaticStatus column's lasting values,
+// are CreateAndGo on a missing row and Active on an existing one; disabled(2) and invalid(2)
+// are Destroy.
 int64_t command(const Syntax& syntax, int64_t value, bool rowExists);
-// The value a status column holds for a row in RFC 2579 state Active or NotInService.
-int64_t stored(const Syntax& syntax, int64_t state);
+// The value a status column holds for a row in RFC 2579 state Active or NotInService, once
+// `written` was written to it (a StaticStatus column keeps the lasting value written;
+// permanent(3) when nothing was).
+int64_t stored(const Syntax& syntax, int64_t state, std::optional<int64_t> written = std::nullopt);
 // True when a status column may hold `value` for an existing row (what a state file may list).
 bool isSteadyValue(const Syntax& syntax, int64_t value);
 }  // namespace rowstatus

@@ -265,6 +265,12 @@ void QxSNMPRequest2Edits::SetListView(QxListView* listView, bool enableOnSelect)
 
 std::vector<int> QxSNMPRequest2Edits::ColumnsOfVars() const
 {
+    if (rowColumns_.size() == static_cast<size_t>(Vars().GetCount())) return rowColumns_;
+    return ColumnsByAccess();
+}
+
+std::vector<int> QxSNMPRequest2Edits::ColumnsByAccess() const
+{
     const QxSNMPVarList& vars = Vars();
     std::vector<int> columns(static_cast<size_t>(vars.GetCount()), -1);
     int column = 0;
@@ -331,6 +337,7 @@ void QxSNMPRequest2Edits::BeforeGet()
 {
     if (!listView_) return;
     SetUpColumns();
+    rowColumns_ = ColumnsByAccess();
     listView_->ClearRows();
     rowsReceived_.clear();
 }

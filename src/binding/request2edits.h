@@ -63,7 +63,9 @@ public:
     // Copies the selected list-view row into the descriptors' Value texts, with what they were
     // decoded from (false: no selection, and nothing counts as received).
     bool CopySelectedRowToValues();
-    // The list-view column of each variable (-1 for a variable without one).
+    // The list-view column of each variable (-1 for a variable without one), as the rows hold
+    // them: fixed when a read starts, so that a variable a page leaves out of a later write (an
+    // excluded variable counts among the hidden columns) does not shift the others' columns.
     std::vector<int> ColumnsOfVars() const;
 
 protected:
@@ -89,6 +91,9 @@ private:
     QPointer<QxListView> listView_;
     QMetaObject::Connection listViewConnection_;
     std::unique_ptr<QxEditConstraint> constraint_;
+    // ColumnsOfVars() as it was when the rows in the list view were read.
+    std::vector<int> rowColumns_;
+    std::vector<int> ColumnsByAccess() const;
     // Per list-view row, per variable: what its texts were decoded from.
     std::vector<std::vector<std::optional<QxSNMPReceived>>> rowsReceived_;
 };

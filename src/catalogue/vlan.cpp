@@ -1,6 +1,7 @@
 // The "VLAN" menu: 802.1P and 802.1Q bridges, protocol and MAC-based VLANs.
 
 #include "catalogue/menu_parts.h"
+#include "catalogue/pages/forwarding.h"
 #include "catalogue/shared_options.h"
 
 namespace ksw::catalogue {
@@ -72,15 +73,6 @@ constexpr QxSNMPVarDesc kUnicastForwardingInformation[] = {
 constexpr QxSNMPVarDesc kFilteringDatabase[] = {
     {"1.3.6.1.2.1.17.7.1.2.1.1.1", "FDB ID", VarType::Gauge, AccessIndex},
     {"1.3.6.1.2.1.17.7.1.2.1.1.2", "FDB Dynamic Count", VarType::Counter, AccessRead},
-    {},
-};
-
-// VLAN > 802.1Q > Forwarding/Filtering > Filtering Information (hidden)
-constexpr QxSNMPVarDesc kFilteringInformation[] = {
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", VarType::Gauge, AccessIndex},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.1", "Group Address", VarType::MacAddress, AccessIndex},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.2", "Egress Ports", VarType::OctetString, AccessRead},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.3", "GMRP Learnt Ports", VarType::OctetString, AccessRead},
     {},
 };
 
@@ -217,7 +209,7 @@ constexpr MenuItem kItems[] = {
     {.id = "vlan.802_1q.forwarding_filtering.filtering_information", .depth = 3, .caption = "Filtering Information",
      .hidden = true,
      .opens = Opens::Generic, .pageCaption = {.text = "Filtering information: "},
-     .page = {.table = kFilteringInformation, .kind = VarListKind::Table, .indexCount = 2}},
+     .page = {.table = kTpGroupTable, .kind = VarListKind::Table, .indexCount = 2}},
     {.id = "vlan.802_1q.802_1q_vlan", .depth = 2, .caption = "802.1Q VLAN"},
     {.id = "vlan.802_1q.802_1q_vlan.static_table", .depth = 3, .caption = "Static Table",
      .opens = Opens::HandBuilt, .pageCaption = {.text = "VLAN Static: "}, .formClass = "TVlanStaticForm"},

@@ -41,6 +41,13 @@
 #include "features/l2/port_mirror_form.h"
 #include "features/l2/port_trunk_form.h"
 #include "features/l2/traffic_segmentation_form.h"
+#include "features/multicast/forward_ports_pages.h"
+#include "features/multicast/igmp_multicast_vlan_form.h"
+#include "features/multicast/multicast_filter_information_form.h"
+#include "features/multicast/router_ports_page.h"
+#include "features/multicast/snooping_group_pages.h"
+#include "features/multicast/tp_group_destination_forwarded_form.h"
+#include "features/multicast/unicast_filter_information_form.h"
 
 namespace {
 
@@ -97,6 +104,18 @@ const std::vector<RegisteredPage>& Pages()
         {"TAggregatorPortTableForm", &MakePage<TAggregatorPortTableForm>},
         {"TPortMirrorForm", &MakePage<TPortMirrorForm>},
         {"TTrafficSegmentationForm", &MakePage<TTrafficSegmentationForm>},
+        // Multicast snooping and filtering; static and forwarding tables.
+        {"TIGMPMulticastVlanForm", &MakePage<TIGMPMulticastVlanForm>},
+        {"TIGMPRouterPortsForm", &MakePage<TIGMPRouterPortsForm>},
+        {"TMLD_SnoopingRouterPortsForm", &MakePage<TMLD_SnoopingRouterPortsForm>},
+        {"TIGMP_SnoopingGroupTableForm", &MakePage<TIGMP_SnoopingGroupTableForm>},
+        {"TMLD_SnoopingGroupTableForm", &MakePage<TMLD_SnoopingGroupTableForm>},
+        {"TMLD_SnoopingGroupForm", &MakePage<TMLD_SnoopingGroupForm>},
+        {"TMulticastFilterInformationForm", &MakePage<TMulticastFilterInformationForm>},
+        {"TUnicastFilterInformationForm", &MakePage<TUnicastFilterInformationForm>},
+        {"TMulticastForwardingInformationForm", &MakePage<TMulticastForwardingInformationForm>},
+        {"TForwardUnregisteredInformationForm", &MakePage<TForwardUnregisteredInformationForm>},
+        {"TTpGroupDestinationForwardedForm", &MakePage<TTpGroupDestinationForwardedForm>},
     };
     return pages;
 }

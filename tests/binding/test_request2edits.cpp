@@ -92,6 +92,7 @@ private slots:
     void setSendsTickedInListOrder();
     void tableWithListView_data();
     void tableWithListView();
+    void rowCopiedFromItsOwnColumnsWhileExcluding();
     void getFailed_data();
     void getFailed();
     void setFailedGoesToMemo();
@@ -291,6 +292,25 @@ void TestRequest2Edits::tableWithListView()
     QCOMPARE(view->RowCount(), 16);
     QCOMPARE(RowOf(view, 2)[3], alias->text());
     if (!sync) QCOMPARE(page.completions, (QStringList{"get 0", "set 0", "set 0", "get 0"}));
+}
+
+// A page that leaves an object out of one write (excluded objects count among the hidden
+// columns) still copies the selected row by the columns the rows were read with: the index
+// comes from its own column, not from its neighbour's.
+void TestRequest2Edits::rowCopiedFromItsOwnColumnsWhileExcluding()
+{
+    Page page(kPortPage, VarListKind::Table, 1);
+    page.binding->Mode = QxSNMPRequest2Controls::ModeSync;
+    auto* view = new QxListView(page.window);
+    page.binding->SetListView(view);
+    QLineEdit* alias = page.Edit(3);
+    page.binding->Get();
+    view->SelectRow(4);
+    alias->setText(QStringLiteral("port five"));
+    page.binding->Vars().Get(2).Access |= AccessExcluded;
+    const int mark = sim_.LogMark();
+    page.binding->Set(false);
+    QCOMPARE(sim_.Received("SET", mark), QStringList{QStringLiteral("1.3.6.1.2.1.31.1.1.1.18.5=STRING:\"port five\"")});
 }
 
 void TestRequest2Edits::getFailed_data()

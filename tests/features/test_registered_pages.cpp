@@ -70,6 +70,18 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TAggregatorPortTableForm", "Memo1"},
     {"TPortMirrorForm", "StatusBar1"},
     {"TTrafficSegmentationForm", "StatusBar1"},
+    // Multicast snooping and filtering; static and forwarding tables.
+    {"TIGMPMulticastVlanForm", "Memo1"},
+    {"TIGMPRouterPortsForm", "Memo1"},
+    {"TMLD_SnoopingRouterPortsForm", "StatusBar1"},
+    {"TIGMP_SnoopingGroupTableForm", "StatusBar1"},
+    {"TMLD_SnoopingGroupTableForm", "StatusBar1"},
+    {"TMLD_SnoopingGroupForm", "StatusBar1"},
+    {"TMulticastFilterInformationForm", "Memo1"},
+    {"TUnicastFilterInformationForm", "Memo1"},
+    {"TMulticastForwardingInformationForm", "Memo1"},
+    {"TForwardUnregisteredInformationForm", "Memo1"},
+    {"TTpGroupDestinationForwardedForm", "Memo1"},
 };
 
 QString TextOf(const QWidget* area)
