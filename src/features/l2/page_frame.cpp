@@ -12,7 +12,6 @@
 namespace {
 
 const QString kModel = QStringLiteral("KSW-7116");
-constexpr int kPortPanelBoxes = 32;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ TStackingPortUitForm* UnitOnePortPanel(QWidget* container, const QString& name, 
     auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
-    panel->AddUnitSheet(QStringLiteral("Unit1"), 1, kPortPanelBoxes, columns);
+    panel->AddUnitSheet(QStringLiteral("Unit1"), 1, kUnitPortBoxes, columns);
     panel->ShowUnit(QStringLiteral("1"), kModel, PortCountOfModel(kModel), columns);
     return panel;
 }
@@ -62,7 +61,3 @@ int UnitOnePortCount()
     return PortCountOfModel(kModel);
 }
 
-void BindPorts(QxSNMPRequest2Edits* binding, int var, TStackingPortUitForm* panel)
-{
-    binding->BindBitList(var, StackingPortBitList(kPortPanelBoxes), panel->CheckBoxes().mid(0, kPortPanelBoxes));
-}

@@ -27,5 +27,3 @@ void ArrangePage(QWidget* page, QLayout* content, const QList<QPushButton*>& but
 TStackingPortUitForm* UnitOnePortPanel(QWidget* container, const QString& name, int columns);
 // The ports of that unit, which master and target ports are checked against.
 int UnitOnePortCount();
-// A port list shown in the panel's 32 boxes, box k for port k + 1.
-void BindPorts(QxSNMPRequest2Edits* binding, int var, TStackingPortUitForm* panel);

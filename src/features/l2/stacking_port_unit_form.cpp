@@ -1,5 +1,7 @@
 #include "stacking_port_unit_form.h"
 
+#include "binding/request2edits.h"
+
 #include <algorithm>
 
 #include <QCheckBox>
@@ -116,4 +118,9 @@ TStackingPortUitForm* AddUnitOnePanel(QWidget* place, int columns)
     panel->AddUnitSheet(QStringLiteral("Unit1"), 1, kUnitPortBoxes, columns);
     panel->ShowUnit(QStringLiteral("1"), model, PortCountOfModel(model), columns);
     return panel;
+}
+
+void BindPorts(QxSNMPRequest2Edits* binding, int var, TStackingPortUitForm* panel)
+{
+    binding->BindBitList(var, StackingPortBitList(kUnitPortBoxes), panel->CheckBoxes().mid(0, kUnitPortBoxes));
 }

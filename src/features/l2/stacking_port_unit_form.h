@@ -16,6 +16,7 @@
 #include "catalogue/model.h"
 
 class QCheckBox;
+class QxSNMPRequest2Edits;
 class QTabWidget;
 
 class TStackingPortUitForm : public QWidget {
@@ -61,3 +62,6 @@ inline constexpr int kUnitPortBoxes = 32;
 // layout) with unit 1's sheet of kUnitPortBoxes boxes in `columns` columns, shown as the
 // KSW-7116. Bind it with CheckBoxes().mid(0, kUnitPortBoxes) and StackingPortBitList(kUnitPortBoxes).
 TStackingPortUitForm* AddUnitOnePanel(QWidget* place, int columns);
+
+// Binds a port-list object to unit 1's kUnitPortBoxes boxes of the panel, box k for port k + 1.
+void BindPorts(QxSNMPRequest2Edits* binding, int var, TStackingPortUitForm* panel);

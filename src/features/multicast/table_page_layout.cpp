@@ -138,11 +138,6 @@ QList<TStackingPortUitForm*> AddPortTabs(QTabWidget* tabs, const QStringList& ca
     return panels;
 }
 
-void BindPorts(QxSNMPRequest2Edits* binding, int var, TStackingPortUitForm* panel)
-{
-    binding->BindBitList(var, StackingPortBitList(kBoxesPerUnit), panel->CheckBoxes().mid(0, kBoxesPerUnit));
-}
-
 void ClearPanels(const QList<TStackingPortUitForm*>& panels)
 {
     for (TStackingPortUitForm* panel : panels) panel->Clear();

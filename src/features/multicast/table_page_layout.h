@@ -25,6 +25,7 @@ class QTabWidget;
 class QWidget;
 class QxListView;
 class QxSNMPRequest2Controls;
+class QxSNMPRequest2Edits;
 class DataCompleteFlag;
 class TStackingPortUitForm;
 
@@ -62,8 +63,6 @@ QList<TStackingPortUitForm*> AddPortTabs(QTabWidget* tabs, const QStringList& ca
 // One port panel filling `parent`.
 TStackingPortUitForm* AddPortPanel(QWidget* parent, int unitSheets = 1);
 
-// The port list a panel shows: its first 32 boxes, bit k for box k.
-void BindPorts(class QxSNMPRequest2Edits* binding, int var, TStackingPortUitForm* panel);
 void ClearPanels(const QList<TStackingPortUitForm*>& panels);
 
 // "Refresh": sets the request's Enabled flag ("Stop" may have cleared it) and reads; an error

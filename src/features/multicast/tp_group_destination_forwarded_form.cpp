@@ -5,6 +5,7 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "catalogue/pages/forwarding.h"
+#include "features/l2/stacking_port_unit_form.h"
 #include "features/multicast/table_page_layout.h"
 
 using namespace ksw::catalogue::tp_group;
