@@ -166,9 +166,11 @@ public:
     // How many walks of the table started after the mark (a walk starts at its first column).
     int Walks(int mark, const QString& firstColumn) const
     {
+        // A get-bulk's varbinds follow its repetition counts.
+        static const QRegularExpression bulkHeader(QStringLiteral("^non-repeaters=\\d+ max-repetitions=\\d+ "));
         int walks = 0;
-        for (const QString& request : sim_.Received(QStringLiteral("GETNEXT"), mark))
-            if (request.startsWith(firstColumn + QLatin1String("=NULL"))) ++walks;
+        for (QString request : sim_.Received(QStringLiteral("GETNEXT"), mark) + sim_.Received(QStringLiteral("GETBULK"), mark))
+            if (request.remove(bulkHeader).startsWith(firstColumn + QLatin1String("=NULL"))) ++walks;
         return walks;
     }
 

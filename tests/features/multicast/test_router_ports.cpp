@@ -85,6 +85,7 @@ void TestRouterPorts::nothingWrittenOrReadWhileReading()
     PageUnderTest page;
     // Every answer a second late: a walk of the one VLAN takes two answers.
     QVERIFY2(open(page, {"--delay", "1000"}), qPrintable(page.Error()));
+    page.Binding()->Request().BulkMaxRepetitions = 0;  // one row per exchange: the walk runs on after its row
     const int mark = page.Sim().LogMark();
     page.Press("btnGet");
     QTRY_COMPARE(page.List()->RowCount(), 1);

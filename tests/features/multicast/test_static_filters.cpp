@@ -114,7 +114,7 @@ void TestStaticFilters::unicastAddAndDelete()
     // (indexOf matches a whole line.)
     const qsizetype setAnswered = log.indexOf(QRegularExpression(".* send .* RESPONSE .*\\.4\\.1\\.2\\.26\\.43\\.60\\.77\\.5\\.0=.*"));
     const qsizetype walkStarted =
-        log.indexOf(QRegularExpression(".* recv .* GETNEXT .*" + QRegularExpression::escape(kUnicast + ".3=NULL") + ".*"));
+        log.indexOf(QRegularExpression(".* recv .* (GETNEXT|GETBULK) .*" + QRegularExpression::escape(kUnicast + ".3=NULL") + ".*"));
     QVERIFY2(setAnswered >= 0 && walkStarted > setAnswered, qPrintable(log.join('\n')));
     QCOMPARE(page.List()->RowCount(), 0);
     QCOMPARE(page.Find<QLabel>("ST_Count")->text(), QStringLiteral("0"));
