@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cmath>
+#include <cstdint>
 
 #include "values/evaluate.h"
 #include "values/optionlist.h"
@@ -57,6 +58,7 @@ QxSNMPRequest::~QxSNMPRequest()
 void QxSNMPRequest::CancelOutstanding()
 {
     ++generation_;
+    ResetFetchAhead();
     for (QxRequestHandle handle : pending_) QxSnmpSession::Instance().Cancel(handle);
     pending_.clear();
     Outstanding = inCallback_;
@@ -77,6 +79,12 @@ QxSNMPProfile QxSNMPRequest::Profile() const
     profile.Security = Security;
     profile.Timeout = Timeout;
     return profile;
+}
+
+const QxTarget& QxSNMPRequest::WalkTarget(bool first)
+{
+    if (first || !walkTarget_) walkTarget_ = Target();
+    return *walkTarget_;
 }
 
 QxTarget QxSNMPRequest::Target() const
@@ -221,7 +229,7 @@ bool QxSNMPRequest::ReadSync(bool first)
         lookahead_.Clear();
     }
     for (;;) {
-        const QxTarget target = Target();
+        const QxTarget target = WalkTarget(first);
         const QxPdu pdu = BuildPdu(first ? Mode::First : Mode::Continue);
         std::vector<QString> sent;
         for (const QxVb& vb : pdu.Vbs) sent.push_back(vb.Oid);
@@ -253,13 +261,14 @@ void QxSNMPRequest::ReadAsync(Callback callback, bool first)
     if (first) {
         passedEnd_.clear();
         lookahead_.Clear();
+        ResetFetchAhead();
     }
     SendRead(std::move(callback), first);
 }
 
 void QxSNMPRequest::SendRead(Callback callback, bool first)
 {
-    const QxTarget target = Target();
+    const QxTarget target = WalkTarget(first);
     const QxPdu pdu = BuildPdu(first ? Mode::First : Mode::Continue);
     const Exchange exchange = first ? Exchange::ReadFirst : Exchange::ReadNext;
     if (UsesBulk(target))
@@ -343,19 +352,80 @@ QxPdu QxSNMPRequest::BulkRequest(const QxPdu& request, std::vector<int>& columns
         bulk.Vbs.push_back(request.Vbs[k]);
         requestBytes += request.Vbs[k].Oid.count(QLatin1Char('.')) + 1;
     }
-    // As many rows as fit the answer's budget, by the size of the bindings seen so far.
-    const double perBinding = bytesPerBinding_ > 0 ? bytesPerBinding_
-                                                   : requestBytes / std::max<size_t>(1, columns.size()) +
-                                                         kGuessedInstanceBytes + kGuessedValueBytes;
-    const double fitting = kAnswerBudgetBytes / (perBinding * static_cast<double>(std::max<size_t>(1, columns.size())));
-    int repetitions = std::clamp(static_cast<int>(fitting), 1, std::max(1, BulkMaxRepetitions));
-    if (repetitionCeiling_ > 0) repetitions = std::min(repetitions, repetitionCeiling_);
-    bulk.MaxRepetitions = repetitions;
+    bulk.MaxRepetitions = Repetitions(columns.size(), requestBytes);
     return bulk;
 }
 
+// As many rows as fit the answer's budget, by the size of the bindings seen so far (before any,
+// by the size of the OIDs asked).
+int QxSNMPRequest::Repetitions(size_t columns, double requestBytes) const
+{
+    const double width = static_cast<double>(std::max<size_t>(1, columns));
+    const double perBinding =
+        bytesPerBinding_ > 0 ? bytesPerBinding_ : requestBytes / width + kGuessedInstanceBytes + kGuessedValueBytes;
+    int repetitions = std::clamp(static_cast<int>(kAnswerBudgetBytes / (perBinding * width)), 1, std::max(1, BulkMaxRepetitions));
+    if (repetitionCeiling_ > 0) repetitions = std::min(repetitions, repetitionCeiling_);
+    return repetitions;
+}
+
+void QxSNMPRequest::ResetFetchAhead()
+{
+    ++ahead_.walk;
+    ahead_.inFlight = false;
+    ahead_.waiting.reset();
+}
+
+void QxSNMPRequest::FetchAhead(const QxTarget& target)
+{
+    if (ahead_.inFlight || !Enabled) return;
+    QxPdu bulk;
+    std::vector<int> columns;
+    double requestBytes = 0;
+    size_t fewestAhead = SIZE_MAX;
+    for (int i : ReadColumns()) {
+        std::optional<QString> from = lookahead_.Continuation(i, ColumnBase(i));
+        if (!from) continue;
+        fewestAhead = std::min(fewestAhead, lookahead_.Ahead(i));
+        columns.push_back(i);
+        QxVb vb;
+        vb.Oid = *from;
+        requestBytes += from->count(QLatin1Char('.')) + 1;
+        bulk.Vbs.push_back(std::move(vb));
+    }
+    // One answer's worth ahead is enough to keep the walk going; more would only take memory.
+    if (columns.empty() || fewestAhead > static_cast<size_t>(Repetitions(columns.size(), requestBytes))) return;
+    SetPduSecurity(bulk, Profile());
+    bulk.MaxRepetitions = Repetitions(columns.size(), requestBytes);
+    const uint64_t walk = ahead_.walk;
+    try {
+        SendAsync(target, PduType::GetBulk, bulk, [this, bulk, columns, walk](int reason, const QxPdu& reply, const QxTarget&) {
+        if (walk == ahead_.walk) {
+            ahead_.inFlight = false;
+            try {
+                // A fetch ahead that fails costs nothing but itself: the walk asks again when it
+                // needs those rows, and its own exchange decides about errors.
+                (void)TakeBulkAnswer(reason, bulk, columns, reply, true);
+            } catch (...) {
+                ReportCurrentException();
+            }
+            if (std::optional<WaitingRead> waiting = std::exchange(ahead_.waiting, std::nullopt)) {
+                try {
+                    ReadAheadAsync(waiting->target, waiting->request, waiting->exchange, waiting->callback);
+                } catch (...) {
+                    ReportCurrentException();
+                }
+            }
+        }
+        --Outstanding;
+        });
+        ahead_.inFlight = true;
+    } catch (const AppException&) {
+        // Not sent: the walk asks for those rows itself when it needs them.
+    }
+}
+
 QxSNMPRequest::BulkOutcome QxSNMPRequest::TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns,
-                                                        const QxPdu& answer)
+                                                        const QxPdu& answer, bool extend)
 {
     if (status == SnmpErr::Timeout) return BulkOutcome::GetNextRemembered;
     if (status != 0 && status != SnmpErr::AnswerReceived) return BulkOutcome::GetNextOnce;
@@ -385,7 +455,9 @@ QxSNMPRequest::BulkOutcome QxSNMPRequest::TakeBulkAnswer(int status, const QxPdu
             stream.push_back(&answer.Vbs[at]);
             if (answer.Vbs[at].Syntax == Syntax::EndOfMibView) endedEarly = true;
         }
-        if (!lookahead_.Record(columns[k], bulk.Vbs[k].Oid, stream)) return BulkOutcome::GetNextRemembered;
+        const bool kept = extend ? lookahead_.Extend(columns[k], bulk.Vbs[k].Oid, stream)
+                                 : lookahead_.Record(columns[k], bulk.Vbs[k].Oid, stream);
+        if (!kept) return BulkOutcome::GetNextRemembered;
     }
     for (const QxVb& vb : answer.Vbs)
         bytes += vb.Oid.count(QLatin1Char('.')) + 1 + vb.Bytes.size() + vb.ObjectId.size() / 2 + 6;
@@ -419,6 +491,17 @@ void QxSNMPRequest::ReadAheadAsync(const QxTarget& target, const QxPdu& request,
     QxPdu answer;
     if (AnswerFromLookahead(request, answer)) {
         DeliverLater(target, request, answer, exchange, callback);
+        FetchAhead(target);
+        return;
+    }
+    if (ahead_.inFlight) {
+        // The rows asked for are on their way.
+        ahead_.waiting = WaitingRead{target, request, exchange, callback};
+        return;
+    }
+    if (!Enabled) {
+        // Stopped while the read waited: the walk ends with the rows read.
+        DeliverLater(target, request, EndOfWalk(request), exchange, callback);
         return;
     }
     std::vector<int> columns;
@@ -435,6 +518,7 @@ void QxSNMPRequest::ReadAheadAsync(const QxTarget& target, const QxPdu& request,
                   }
                   QxPdu known;
                   if (outcome == BulkOutcome::Kept && AnswerFromLookahead(request, known)) {
+                      FetchAhead(t);
                       OnAnswer(SnmpErr::AnswerReceived, known, t, exchange, sent, callback);
                       return;
                   }
@@ -469,14 +553,20 @@ void QxSNMPRequest::ReadAheadAsync(const QxTarget& target, const QxPdu& request,
 void QxSNMPRequest::DeliverLater(const QxTarget& target, const QxPdu& request, const QxPdu& answer, Exchange exchange,
                                  const Callback& callback)
 {
-    std::vector<QString> sent;
-    for (const QxVb& vb : request.Vbs) sent.push_back(vb.Oid);
+    struct Delivery {
+        QxTarget target;
+        QxPdu answer;
+        std::vector<QString> sent;
+        Callback callback;
+    };
+    auto delivery = std::make_shared<Delivery>(Delivery{target, answer, {}, callback});
+    for (const QxVb& vb : request.Vbs) delivery->sent.push_back(vb.Oid);
     ++Outstanding;
     std::weak_ptr<int> alive = alive_;
     const uint64_t generation = generation_;
-    QTimer::singleShot(0, QCoreApplication::instance(), [=, this] {
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, alive, generation, exchange, delivery] {
         if (alive.expired() || generation != generation_) return;
-        OnAnswer(SnmpErr::AnswerReceived, answer, target, exchange, sent, callback);
+        OnAnswer(SnmpErr::AnswerReceived, delivery->answer, delivery->target, exchange, delivery->sent, delivery->callback);
     });
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "bulk_lookahead.h"
@@ -84,6 +85,8 @@ private:
 
     QxPdu BuildPdu(Mode mode);
     QxTarget Target() const;
+    // The target of the walk under way: built for its first exchange, kept for the rest.
+    const QxTarget& WalkTarget(bool first);
     QxSNMPProfile Profile() const;
     Outcome ProcessAnswer(int code, const QxPdu& answer, const std::vector<QString>& sentOids);
     Outcome EndColumnAtErrorIndex(const QxPdu& answer, const std::vector<QString>& sentOids);
@@ -101,7 +104,14 @@ private:
     // The GETBULK for the columns of `request` the lookahead does not know; `columns` gets their
     // descriptors.
     QxPdu BulkRequest(const QxPdu& request, std::vector<int>& columns) const;
-    BulkOutcome TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns, const QxPdu& answer);
+    // `extend`: the answer continues the columns' streams (a fetch ahead) rather than replacing them.
+    BulkOutcome TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns, const QxPdu& answer,
+                               bool extend = false);
+    int Repetitions(size_t columns, double requestBytes) const;
+    // While the walk takes rows from what it has, the next GETBULK is on its way: one at a time,
+    // for the columns still within their table.
+    void FetchAhead(const QxTarget& target);
+    void ResetFetchAhead();
     // Synchronous: fills `answer` from GETBULKs; false when the walk goes on with get-next.
     bool ReadAheadSync(const QxTarget& target, const QxPdu& request, QxPdu& answer);
     void ReadAheadAsync(const QxTarget& target, const QxPdu& request, Exchange exchange, const Callback& callback);
@@ -123,6 +133,19 @@ private:
     int inCallback_ = 0;
     // Rows a GETBULK brought ahead of the walk, and how many rows the next one asks for.
     QxBulkLookahead lookahead_;
+    std::optional<QxTarget> walkTarget_;
+    // The GETBULK fetching ahead, and the read that waits for it (asked while it was on its way).
+    struct WaitingRead {
+        QxTarget target;
+        QxPdu request;
+        Exchange exchange;
+        Callback callback;
+    };
+    struct FetchAheadState {
+        bool inFlight = false;
+        uint64_t walk = 0;  // answers of another walk's fetch are dropped
+        std::optional<WaitingRead> waiting;
+    } ahead_;
     int repetitionCeiling_ = 0;   // lowered after tooBig or a cut answer; 0 until then
     double bytesPerBinding_ = 0;  // from the last answer; 0 until there is one
     // Deliveries of answers known ahead still waiting for the event loop belong to this
