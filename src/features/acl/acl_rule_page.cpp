@@ -149,6 +149,15 @@ void TAclRulePage::SetChecked(std::initializer_list<int> objects, bool checked)
         if (QCheckBox* check = CheckOf(object)) check->setChecked(checked);
 }
 
+void TAclRulePage::CheckReplaceDscpPair()
+{
+    if (FieldText(layout_.enableReplaceDscp) != QLatin1String("enabled")) return;
+    for (int object : {layout_.enableReplaceDscp, layout_.replaceDscp}) {
+        CheckOf(object)->setEnabled(true);
+        CheckOf(object)->setChecked(true);
+    }
+}
+
 // ---- Checks and writes -------------------------------------------------------------------------
 
 bool TAclRulePage::RefuseEmptyIds(const QString& profileMessage, const QString& accessMessage)
@@ -239,7 +248,9 @@ void TAclRulePage::EditButtonClick()
         WriteRow(ObjectsFrom(2, {layout_.rowStatus}));
         return;
     }
-    WriteRow(RuleExclusions());
+    std::set<int> excluded = RuleExclusions();
+    for (int object : EditKeeps()) excluded.erase(object);
+    WriteRow(excluded);
 }
 
 void TAclRulePage::DeleteButtonClick()

@@ -10,7 +10,8 @@
 //     must be checked."; "Row State must be checked and set to createAndGo."); one SET leaving
 //     out the unchecked fields, the page's ExtraExclusions and what the priority rule says.
 //   - Edit (EditButton, a row selected): the focused field and CheckRule; with the row status
-//     list on destroy and its box checked, "Row Status" = 6 alone; otherwise as Add writes.
+//     list on destroy and its box checked, "Row Status" = 6 alone; otherwise as Add writes, and
+//     what EditKeeps() names whatever its box shows.
 //   - Delete (DeleteButton, a row selected, no check or question): the row status list on
 //     destroy and the SET carries the objects DeleteKeeps() names ("Row Status" alone unless
 //     the page says otherwise).
@@ -81,6 +82,9 @@ protected:
     bool Checked(int object) const;
     QString FieldText(int object) const;
     void SetChecked(std::initializer_list<int> objects, bool checked);
+    // Check All's part for the replace-DSCP pair: while a rewrite is enabled, both boxes are
+    // enabled and checked.
+    void CheckReplaceDscpPair();
 
     // ---- Checks and writes -----------------------------------------------------------------
     virtual bool CheckRule() = 0;
@@ -92,6 +96,8 @@ protected:
     virtual std::set<int> ExtraExclusions() const { return {}; }
     // What Delete sends besides the index.
     virtual std::set<int> DeleteKeeps() const { return {layout_.rowStatus}; }
+    // What an Edit writes whatever its box shows (the port list aside, which always goes).
+    virtual std::set<int> EditKeeps() const { return {}; }
     virtual void ResetExtras() {}
     virtual void RowSelectedExtras() {}
 

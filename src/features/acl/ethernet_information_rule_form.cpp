@@ -75,11 +75,7 @@ void TEthernetInformationRuleForm::CheckAllClick()
     SetChecked({Vlan, SourceMac, DestinationMac, Ieee8021p, EthernetType, EnablePriority, Priority, Permit, RowStatus,
                 RxRate},
                true);
-    if (FieldText(EnableReplaceDscp) != QLatin1String("enabled")) return;
-    for (int object : {EnableReplaceDscp, ReplaceDscp}) {
-        CheckOf(object)->setEnabled(true);
-        CheckOf(object)->setChecked(true);
-    }
+    CheckReplaceDscpPair();
 }
 
 void TEthernetInformationRuleForm::ResetExtras()

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "catalogue/pages/acl.h"
+#include "features/acl/protocol_fields.h"
 #include "pages/kit/input_checks.h"
 
 using namespace ksw::catalogue;
@@ -88,14 +89,9 @@ bool TIPRuleForm::CheckRule()
 std::set<int> TIPRuleForm::ExtraExclusions() const
 {
     if (!Checked(Protocol)) return {};
-    const QString protocol = FieldText(Protocol);
-    if (protocol == QLatin1String("none")) return {Type, Code, SourcePort, DestinationPort, FlagBits, ProtocolId, UserMask};
-    if (protocol == QLatin1String("icmp")) return {Code, SourcePort, DestinationPort, FlagBits, ProtocolId, UserMask};
-    if (protocol == QLatin1String("igmp")) return {Type, SourcePort, DestinationPort, FlagBits, ProtocolId, UserMask};
-    if (protocol == QLatin1String("tcp")) return {Type, Code, ProtocolId, UserMask};
-    if (protocol == QLatin1String("udp")) return {Type, Code, FlagBits, ProtocolId, UserMask};
-    if (protocol == QLatin1String("protocolId")) return {Type, Code, SourcePort, DestinationPort, FlagBits};
-    return {};
+    return UnusedProtocolFields(FieldText(Protocol), {.type = Type, .code = Code, .sourcePort = SourcePort,
+                                                      .destinationPort = DestinationPort, .flagBits = FlagBits,
+                                                      .protocolId = ProtocolId, .userMask = UserMask});
 }
 
 // Every field box; the priority box only while a priority may be set.
