@@ -82,6 +82,11 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TMulticastForwardingInformationForm", "Memo1"},
     {"TForwardUnregisteredInformationForm", "Memo1"},
     {"TTpGroupDestinationForwardedForm", "Memo1"},
+    // Access Control Information: IPv6 and packet-content profiles and rules.
+    {"TIPv6MaskInfoForm", "StatusBar1"},
+    {"TIpv6RuleForm", "StatusBar1"},
+    {"TPktContentMaskForm", "StatusBar1"},
+    {"TPktContentRuleForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)
