@@ -87,6 +87,11 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TIpv6RuleForm", "StatusBar1"},
     {"TPktContentMaskForm", "StatusBar1"},
     {"TPktContentRuleForm", "StatusBar1"},
+    // CPU Filter: the rules of its profiles.
+    {"TCPUFilterEthernetRuleForm", "StatusBar1"},
+    {"TCPUFilterIPRuleForm", "StatusBar1"},
+    {"TCPUFilterPktCntRuleForm", "StatusBar1"},
+    {"TCPUFilterIPV6RuleForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)
