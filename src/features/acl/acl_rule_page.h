@@ -35,6 +35,7 @@
 // RunComboChanges(), and implements CheckRule from RefuseEmptyIds, RefuseEmptyChecked,
 // RefuseWithoutPort and its own checks.
 
+#include <functional>
 #include <map>
 
 #include "features/acl/acl_page.h"
@@ -75,6 +76,21 @@ protected:
     // The enable-priority and replace-DSCP changes, as after creation.
     void RunComboChanges();
 
+    // What a rule with a priority and a DSCP rewrite does, after what it matches: "Enable
+    // Priority", "Priority", "Permit", "Row Status", "Rx Rate" and the replace-DSCP pair, in that
+    // order (the layout's positions; captions as a page words them), with the initial items
+    // disabled, permit, createAndGo and disabled; then the page is ready.
+    struct ActionFields {
+        int rxRate;
+        QString enablePriorityCaption = QStringLiteral("Enable Priority");
+        const char* enablePriorityName = "PriorityComboBox";
+        QString priorityCaption = QStringLiteral("Priority");
+        QString priorityFormat = QStringLiteral("%i{n0x7}");
+        QString rowStatusCaption = QStringLiteral("Row Status");
+        QString rxRateCaption = QStringLiteral("Rx Rate");
+    };
+    void AddActionFields(const ActionFields& fields);
+
     // ---- Fields ----------------------------------------------------------------------------
     QCheckBox* CheckOf(int object) const;
     QWidget* ControlOf(int object) const;
@@ -104,6 +120,15 @@ protected:
     bool RefuseEmptyIds(const QString& profileMessage, const QString& accessMessage);
     // Each checked field among `objects`, in that order, holds something.
     bool RefuseEmptyChecked(std::initializer_list<int> objects, const QString& message);
+    // Each checked field among `objects`, in that order: it holds something (else
+    // `emptyMessage`), and right after, ProblemOf its text is "" (else that message).
+    using ProblemOf = std::function<QString(int object, const QString& text)>;
+    bool RefuseCheckedFields(std::span<const int> objects, const QString& emptyMessage, const ProblemOf& problemOf);
+    // The ingress rate's check, shared by the pages that have one.
+    static QString RxRateProblem(const QString& text);
+    // A checked source MAC, then a checked destination MAC ("Invalid MAC Address"), then a
+    // checked Ethernet type of 4 hexadecimal digits ("Invalid Ethernet Type").
+    bool RefuseBadEthernetFields(int sourceMac, int destinationMac, int ethernetType);
     bool RefuseWithoutPort();
     // A row with both IDs typed: the layout's duplicate message.
     bool RefuseDuplicateRule();

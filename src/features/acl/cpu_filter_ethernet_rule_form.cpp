@@ -1,7 +1,6 @@
 #include "features/acl/cpu_filter_ethernet_rule_form.h"
 
 #include "catalogue/pages/cpu_filter.h"
-#include "pages/kit/input_checks.h"
 
 using namespace ksw::catalogue;
 using namespace ksw::catalogue::CpuEthernetRuleVar;
@@ -26,10 +25,5 @@ bool TCPUFilterEthernetRuleForm::CheckRule()
         !RefuseEmptyChecked({Vlan, SourceMac, DestinationMac, Ieee8021p, EthernetType, Permit, RowStatus},
                             kSomeCheckFieldIsEmpty))
         return false;
-    for (int mac : {SourceMac, DestinationMac})
-        if (Checked(mac) && !CheckedMacIndex(FieldText(mac)))
-            return Refuse(ControlOf(mac), QStringLiteral("Invalid MAC Address"));
-    if (Checked(EthernetType) && !CheckedHex(FieldText(EthernetType), 4))
-        return Refuse(ControlOf(EthernetType), QStringLiteral("Invalid Ethernet Type"));
-    return RefuseWithoutPort();
+    return RefuseBadEthernetFields(SourceMac, DestinationMac, EthernetType) && RefuseWithoutPort();
 }

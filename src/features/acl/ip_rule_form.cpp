@@ -71,18 +71,14 @@ bool TIPRuleForm::CheckRule()
 {
     if (!RefuseEmptyIds(QStringLiteral("IP Rule ID must be set."), QStringLiteral("IP Rule Access ID must be set.")))
         return false;
-    for (int object : kCheckOrder) {
-        if (!Checked(object)) continue;
-        const QString text = FieldText(object);
-        QWidget* control = ControlOf(object);
-        if (text.isEmpty()) return Refuse(control, QStringLiteral("Some checked field is empty"));
+    const auto problemOf = [](int object, const QString& text) -> QString {
         if ((object == SourceIp || object == DestinationIp) && !CheckedIpv4(text))
-            return Refuse(control, QStringLiteral("Please input a valid IP"));
-        if (object == UserMask && !CheckedHex(text, 8)) return Refuse(control, QStringLiteral("Invalid User Mask"));
-        if (object == RxRate && !CheckedNumberIn(text, 0, 156249))
-            return Refuse(control, QStringLiteral("Rx Rate should between 0-156249"));
-    }
-    return RefuseWithoutPort();
+            return QStringLiteral("Please input a valid IP");
+        if (object == UserMask && !CheckedHex(text, 8)) return QStringLiteral("Invalid User Mask");
+        return object == RxRate ? RxRateProblem(text) : QString();
+    };
+    return RefuseCheckedFields(kCheckOrder, QStringLiteral("Some checked field is empty"), problemOf) &&
+           RefuseWithoutPort();
 }
 
 // The fields a checked protocol does not use stay out.

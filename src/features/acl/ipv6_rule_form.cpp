@@ -44,42 +44,21 @@ TIpv6RuleForm::TIpv6RuleForm(const PageHost& host)
                  QStringLiteral("%h{l32f}"));
     AddEditField(DestinationAddress, QStringLiteral("Rule Destination IPv6 Address"), "cbxRuleDstIpv6addr",
                  "edtRuleDstIpv6addr", QStringLiteral("%h{l32f}"));
-    QComboBox* enablePriority =
-        AddComboField(EnablePriority, QStringLiteral("Enable Priority"), "cbxEnablePriority", "PriorityComboBox");
-    AddEditField(Priority, QStringLiteral("Priority"), "cbxPriority", "PriorityEdit", QStringLiteral("%i{n0x7}"));
-    QComboBox* permit = AddComboField(Permit, QStringLiteral("Permit"), "cbxPermit", "PermitComboBox");
-    QComboBox* row = AddComboField(RowStatus, QStringLiteral("Row Status"), "cbxRow", "RowComboBox");
-    AddEditField(RxRate, QStringLiteral("Rx Rate"), "cbxRxRate", "RxRateEdit", QStringLiteral("%i{n0x156249}"));
-    QComboBox* replace = AddComboField(EnableReplaceDscp, QStringLiteral(" Enable Replace DSCP"),
-                                       "cbxEnableReplaceDSCP", "EnableReplaceDSCPComboBox", CaptionOn::CheckBox);
-    AddEditField(ReplaceDscp, QStringLiteral(" Replace DSCP Value"), "cbxEnableDSCPValue", "DSCPEdit",
-                 QStringLiteral("%i{n0x63}"), CaptionOn::CheckBox);
-
-    SelectItem(enablePriority, QStringLiteral("disabled"));
-    SelectItem(permit, QStringLiteral("permit"));
-    SelectItem(row, QStringLiteral("createAndGo"));
-    SelectItem(replace, QStringLiteral("disabled"));
-    EnterReady();
-    RunComboChanges();
+    AddActionFields({.rxRate = RxRate});
 }
 
 bool TIpv6RuleForm::CheckRule()
 {
     if (!RefuseEmptyIds(QStringLiteral("Rule ID must be set."), QStringLiteral("Rule Access ID must be set.")))
         return false;
-    for (int object : kCheckOrder) {
-        if (!Checked(object)) continue;
-        const QString text = FieldText(object);
-        QWidget* control = ControlOf(object);
-        if (text.isEmpty()) return Refuse(control, QStringLiteral("Some checked field is empty"));
-        if (object == FlowLabel && !CheckedHex(text, kFlowLabelDigits))
-            return Refuse(control, QStringLiteral("Invalid data!"));
+    const auto problemOf = [](int object, const QString& text) -> QString {
+        if (object == FlowLabel && !CheckedHex(text, kFlowLabelDigits)) return QStringLiteral("Invalid data!");
         if ((object == SourceAddress || object == DestinationAddress) && !CheckedHex(text, kAddressDigits))
-            return Refuse(control, QStringLiteral("Invalid Ipv6 Address value"));
-        if (object == RxRate && !CheckedNumberIn(text, 0, 156249))
-            return Refuse(control, QStringLiteral("Rx Rate should between 0-156249"));
-    }
-    return RefuseEmptyChecked({EnableReplaceDscp, ReplaceDscp}, QStringLiteral("Some check field is empty")) &&
+            return QStringLiteral("Invalid Ipv6 Address value");
+        return object == RxRate ? RxRateProblem(text) : QString();
+    };
+    return RefuseCheckedFields(kCheckOrder, QStringLiteral("Some checked field is empty"), problemOf) &&
+           RefuseEmptyChecked({EnableReplaceDscp, ReplaceDscp}, QStringLiteral("Some check field is empty")) &&
            RefuseWithoutPort();
 }
 

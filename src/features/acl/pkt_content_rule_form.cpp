@@ -43,39 +43,19 @@ TPktContentRuleForm::TPktContentRuleForm(const PageHost& host)
         AddEditField(Value(k), QStringLiteral("Chunk%1 Value").arg(k + 1), kValueChecks[k], kValueNames[k],
                      QStringLiteral("%s{l8}"));
     }
-    QComboBox* enablePriority =
-        AddComboField(EnablePriority, QStringLiteral("Enable Priority"), "cbxEnablePriority", "PriorityComboBox");
-    AddEditField(Priority, QStringLiteral("Priority"), "cbxPriority", "PriorityEdit", QStringLiteral("%i{n0x7l1}"));
-    QComboBox* permit = AddComboField(Permit, QStringLiteral("Permit"), "cbxPermit", "PermitComboBox");
-    QComboBox* row = AddComboField(RowStatus, QStringLiteral("Row Status"), "cbxRow", "RowComboBox");
-    AddEditField(RxRate, QStringLiteral("Rx Rate"), "cbxRxRate", "RxRateEdit", QStringLiteral("%i{n0x156249}"));
-    QComboBox* replace = AddComboField(EnableReplaceDscp, QStringLiteral(" Enable Replace DSCP"),
-                                       "cbxEnableReplaceDSCP", "EnableReplaceDSCPComboBox", CaptionOn::CheckBox);
-    AddEditField(ReplaceDscp, QStringLiteral(" Replace DSCP Value"), "cbxEnableDSCPValue", "DSCPEdit",
-                 QStringLiteral("%i{n0x63}"), CaptionOn::CheckBox);
-
-    SelectItem(enablePriority, QStringLiteral("disabled"));
-    SelectItem(permit, QStringLiteral("permit"));
-    SelectItem(row, QStringLiteral("createAndGo"));
-    SelectItem(replace, QStringLiteral("disabled"));
-    EnterReady();
-    RunComboChanges();
+    AddActionFields({.rxRate = RxRate, .priorityFormat = QStringLiteral("%i{n0x7l1}")});
 }
 
 bool TPktContentRuleForm::CheckRule()
 {
     if (!RefuseEmptyIds(QStringLiteral("IP Rule ID must be set."), QStringLiteral("IP Rule Access ID must be set.")))
         return false;
-    for (int object : kCheckOrder) {
-        if (!Checked(object)) continue;
-        const QString text = FieldText(object);
-        QWidget* control = ControlOf(object);
-        if (text.isEmpty()) return Refuse(control, QStringLiteral("Some checked field is empty"));
-        if (IsChunk(object) && !CheckedHex(text, kChunkDigits)) return Refuse(control, QStringLiteral("Invalid Offset"));
-        if (object == RxRate && !CheckedNumberIn(text, 0, 156249))
-            return Refuse(control, QStringLiteral("Rx Rate should between 0-156249"));
-    }
-    return RefuseEmptyChecked({EnableReplaceDscp, ReplaceDscp}, QStringLiteral("Some check field is empty")) &&
+    const auto problemOf = [](int object, const QString& text) -> QString {
+        if (IsChunk(object) && !CheckedHex(text, kChunkDigits)) return QStringLiteral("Invalid Offset");
+        return object == RxRate ? RxRateProblem(text) : QString();
+    };
+    return RefuseCheckedFields(kCheckOrder, QStringLiteral("Some checked field is empty"), problemOf) &&
+           RefuseEmptyChecked({EnableReplaceDscp, ReplaceDscp}, QStringLiteral("Some check field is empty")) &&
            RefuseWithoutPort();
 }
 
