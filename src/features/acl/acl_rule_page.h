@@ -32,8 +32,9 @@
 //
 // A page: derives with its RuleLayout, lays out its ID edits (AddIdEdit) and fields
 // (AddEditField/AddComboField, in list order), sets its initial items, calls EnterReady() and
-// RunComboChanges(), and implements CheckRule from RefuseEmptyIds, RefuseEmptyChecked,
-// RefuseWithoutPort and its own checks.
+// RunComboChanges() (AddActionFields does all of that for the fields from the priority to the
+// DSCP rewrite), and implements CheckRule from RefuseEmptyIds, RefuseEmptyChecked,
+// RefuseCheckedFields, RefuseBadEthernetFields, RefuseWithoutPort and its own checks.
 
 #include <functional>
 #include <map>
