@@ -42,7 +42,7 @@ constexpr RuleInfo kRules[] = {
      "seconds, then the configuration is in use"},
     {"relay-servers", "at most four DHCP/BOOTP relay servers per interface (a fifth: inconsistentValue)"},
     {"acl-rule-profile", "an access rule is created only within an existing profile of its kind (else inconsistentValue)"},
-    {"acl-profile-id", "a profile ID names one access profile, whatever its kind (else inconsistentValue)"},
+    {"acl-profile-id", "a profile ID names one access profile, whatever its kind, among the forwarded traffic's or the CPU filter's (else inconsistentValue)"},
     {"acl-profile-rules", "destroying an access profile removes its rules"},
     {"aaa-server-groups",
      "server control adds a server to a group's eight slots or removes it (unknown group or server, or a non-member, "

@@ -4,6 +4,7 @@
 // something from the start. rules_acl.cpp keeps profiles and rules consistent.
 
 #include "acl_tables.h"
+#include "acl_values.h"
 #include "switch_sim.h"
 
 namespace ksw::sim {
@@ -15,26 +16,6 @@ constexpr int64_t kOwnerAcl = 2;
 constexpr int64_t kDeny = 1, kPermit = 2;
 constexpr int64_t kOther = 1;  // mask states and the TCP and UDP options
 constexpr int64_t kProtocolNone = 1, kProtocolTcp = 4;
-
-std::string octets(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes) s.push_back(static_cast<char>(b));
-    return s;
-}
-
-// The rule entries a profile has left: each rule of the profile takes one.
-Generator unusedRuleEntries(SwitchSim* sim, const acl::Family& family)
-{
-    const Oid rules = oidOf(family.ruleEntry);
-    return [sim, rules](const Oid& index) {
-        int64_t used = 0;
-        if (const TableDef* table = sim->store().table(rules))
-            for (const Oid& rule : table->rows)
-                if (!rule.empty() && !index.empty() && rule[0] == index[0]) ++used;
-        return Value::Integer(acl::kRulesPerProfile - used);
-    };
-}
 
 }  // namespace
 
@@ -69,7 +50,7 @@ void declareAcl(SwitchSim& sim)
             {7, "Use Ethernet Type", onOff, Access::ReadCreate, disabled},
             {ethernet.profileStatus, "Row Status", syntax::rowStatus(), Access::ReadCreate},
             {9, "Owner", owner, Access::ReadOnly, Value::Integer(kOwnerAcl)},
-            {10, "Unused Rule Entries", syntax::integer(), Access::ReadOnly, {}, unusedRuleEntries(&sim, ethernet)},
+            {10, "Unused Rule Entries", syntax::integer(), Access::ReadOnly, {}, acl::unusedRuleEntries(&sim, ethernet)},
         }});
 
     TableDef& ipMasks = store.declare(TableDecl{
@@ -96,7 +77,7 @@ void declareAcl(SwitchSim& sim)
             {ip.profileStatus, "Row Status", syntax::rowStatus(), Access::ReadCreate},
             {20, "Owner", owner, Access::ReadOnly, Value::Integer(kOwnerAcl)},
             {21, "Source MAC Address Mask", syntax::macAddress(), Access::ReadOnly},
-            {22, "Unused Rule Entries", syntax::integer(), Access::ReadOnly, {}, unusedRuleEntries(&sim, ip)},
+            {22, "Unused Rule Entries", syntax::integer(), Access::ReadOnly, {}, acl::unusedRuleEntries(&sim, ip)},
         }});
 
     TableDef& ethernetRules = store.declare(TableDecl{
@@ -150,19 +131,19 @@ void declareAcl(SwitchSim& sim)
     // Ethernet profile 1 matches destination MACs; its rule 1 drops the bridge group addresses
     // on ports 1 to 8.
     store.addRow(ethernetMasks, {1}, {{2, Value::Integer(kEnabled)}, {3, Value::Integer(2)},  // dst-mac-addr
-                                      {5, Value::Octets(octets({0xff, 0xff, 0xff, 0xff, 0xff, 0xf0}))}});
+                                      {5, Value::Octets(acl::octets({0xff, 0xff, 0xff, 0xff, 0xff, 0xf0}))}});
     store.addRow(ethernetRules, {1, 1}, {{3, Value::Octets("default")},
-                                         {5, Value::Octets(octets({0x01, 0x80, 0xc2, 0x00, 0x00, 0x00}))},
+                                         {5, Value::Octets(acl::octets({0x01, 0x80, 0xc2, 0x00, 0x00, 0x00}))},
                                          {13, Value::Integer(kDeny)},
                                          {14, Value::Octets(portListOf(1, 8))}});
     // IP profile 2 matches source networks and TCP destination ports; its rule 1 drops telnet
     // from 10.90.90.0/24 on every port.
     store.addRow(ipMasks, {2}, {{3, Value::Integer(3)},  // src-ip-addr
-                                {4, Value::IpAddress(octets({255, 255, 255, 0}))},
+                                {4, Value::IpAddress(acl::octets({255, 255, 255, 0}))},
                                 {7, Value::Integer(kProtocolTcp)},
                                 {10, Value::Integer(2)},  // dst-addr
-                                {13, Value::Octets(octets({0xff, 0xff}))}});
-    store.addRow(ipRules, {2, 1}, {{4, Value::IpAddress(octets({10, 90, 90, 0}))},
+                                {13, Value::Octets(acl::octets({0xff, 0xff}))}});
+    store.addRow(ipRules, {2, 1}, {{4, Value::IpAddress(acl::octets({10, 90, 90, 0}))},
                                    {7, Value::Integer(kProtocolTcp)},
                                    {11, Value::Integer(23)},
                                    {20, Value::Integer(kDeny)},

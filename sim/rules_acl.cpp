@@ -1,6 +1,6 @@
 // Access profiles and their rules as a switch keeps them together: a rule belongs to a profile
-// of its own kind that exists, a profile ID names one profile whatever its kind, and a profile
-// goes with its rules.
+// of its own kind that exists, a profile ID names one profile whatever its kind among those that
+// filter the same traffic (forwarded, or to the CPU), and a profile goes with its rules.
 
 #include "acl_tables.h"
 #include "behaviour.h"
@@ -48,7 +48,7 @@ void declareAclRules(SwitchSim& sim)
                                   if (!creates(value)) return ErrorStatus::NoError;
                                   const Oid profile = tailAfter(instance, profileStatus.size());
                                   for (const acl::Family& other : acl::kFamilies)
-                                      if (&other != &family &&
+                                      if (&other != &family && other.filters == family.filters &&
                                           existsAfter(set, statusOf(other.profileEntry, other.profileStatus, profile)))
                                           return ErrorStatus::InconsistentValue;
                                   return ErrorStatus::NoError;

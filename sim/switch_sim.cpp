@@ -24,6 +24,8 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareDisman(*this);
     declareServices(*this);
     declareAcl(*this);
+    declareAclIpv6AndPacketContent(*this);
+    declareCpuFilter(*this);
     declareAaa(*this);
     declareLogAndTime(*this);
     declareLayer2(*this);

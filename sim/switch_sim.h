@@ -105,6 +105,8 @@ void declareMonitoring(SwitchSim& sim);
 void declareDisman(SwitchSim& sim);
 void declareServices(SwitchSim& sim);
 void declareAcl(SwitchSim& sim);
+void declareAclIpv6AndPacketContent(SwitchSim& sim);
+void declareCpuFilter(SwitchSim& sim);  // the CPU filter's profiles and rules
 void declareAaa(SwitchSim& sim);          // method lists, server groups, servers
 void declareLogAndTime(SwitchSim& sim);   // log servers and saving, time ranges, summer time
 void declareLayer2(SwitchSim& sim);

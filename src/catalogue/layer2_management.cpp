@@ -2,6 +2,7 @@
 
 #include "catalogue/menu_parts.h"
 #include "catalogue/pages/acl.h"
+#include "catalogue/pages/acl_ipv6_packet_content.h"
 #include "catalogue/shared_options.h"
 
 namespace ksw::catalogue {
@@ -489,13 +490,12 @@ constexpr QxSNMPVarDesc kPacketContentMaskCPUFilter[] = {
 };
 
 // Layer 2 Management > CPU Filter > IPv6 Mask Information (CPU Filter)
-const QxOptionList kMaskState{{1, "other"}, {2, "dst-ipv6-addr"}, {3, "src-ipv6-addr"}, {4, "dst-src-ipv6-addr"}};
 constexpr FormatAt kIPv6MaskInformationCPUFilterFormats[] = {{0, "%i{n1x5l1}"}, {4, "%s{l32}"}, {5, "%s{l32}"}};
 constexpr QxSNMPVarDesc kIPv6MaskInformationCPUFilter[] = {
     {"1.3.6.1.4.1.58126.12.9.4.4.1.1", "Profile ID", VarType::Integer, AccessIndex},
     {"1.3.6.1.4.1.58126.12.9.4.4.1.2", "Class", VarType::Integer, AccessReadWrite, &kEnableDisable12},
     {"1.3.6.1.4.1.58126.12.9.4.4.1.3", "Flow Label", VarType::Integer, AccessReadWrite, &kEnableDisable12},
-    {"1.3.6.1.4.1.58126.12.9.4.4.1.4", "Mask State", VarType::Integer, AccessReadWrite, &kMaskState},
+    {"1.3.6.1.4.1.58126.12.9.4.4.1.4", "Mask State", VarType::Integer, AccessReadWrite, &kIpv6AddressMaskState},
     {"1.3.6.1.4.1.58126.12.9.4.4.1.5", "Source IPv6 Mask", VarType::Ipv6Address, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.9.4.4.1.6", "Destination IPv6 Mask", VarType::Ipv6Address, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.9.4.4.1.7", "Row Status", VarType::Integer, AccessReadWrite, &kRowStatus},

@@ -13,6 +13,8 @@
 #include "catalogue/pages/l2.h"
 #include "catalogue/pages/forwarding.h"
 #include "catalogue/pages/multicast.h"
+#include "catalogue/pages/acl_ipv6_packet_content.h"
+#include "catalogue/pages/cpu_filter.h"
 
 namespace ksw::catalogue {
 
@@ -120,6 +122,30 @@ std::span<const PageTable> HandBuiltPageTables()
         {"TForwardUnregisteredInformationForm",
          {.table = kForwardUnregisteredTable, .kind = VarListKind::Table, .indexCount = 1}},
         {"TTpGroupDestinationForwardedForm", {.table = kTpGroupTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        // Access Control Information: IPv6 and packet-content profiles and rules; CPU Filter rules.
+        {"TIPv6MaskInfoForm", {.table = kIpv6MaskTable, .kind = VarListKind::TableU, .indexCount = 1,
+                               .add = {Ipv6MaskVar::RowStatus, "createAndGo"},
+                               .remove = {Ipv6MaskVar::RowStatus, "destroy"}}},
+        {"TIpv6RuleForm", {.table = kIpv6RuleTable, .kind = VarListKind::TableU, .indexCount = 2,
+                           .add = {Ipv6RuleVar::RowStatus, "createAndGo"}, .remove = {Ipv6RuleVar::RowStatus, "destroy"}}},
+        {"TPktContentMaskForm", {.table = kPacketContentMaskTable, .kind = VarListKind::TableU, .indexCount = 1,
+                                 .add = {PacketContentMaskVar::RowStatus, "createAndGo"},
+                                 .remove = {PacketContentMaskVar::RowStatus, "destroy"}}},
+        {"TPktContentRuleForm", {.table = kPacketContentRuleTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                 .add = {PacketContentRuleVar::RowStatus, "createAndGo"},
+                                 .remove = {PacketContentRuleVar::RowStatus, "destroy"}}},
+        {"TCPUFilterEthernetRuleForm", {.table = kCpuEthernetRuleTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                        .add = {CpuEthernetRuleVar::RowStatus, "createAndGo"},
+                                        .remove = {CpuEthernetRuleVar::RowStatus, "destroy"}}},
+        {"TCPUFilterIPRuleForm", {.table = kCpuIpRuleTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                  .add = {CpuIpRuleVar::RowStatus, "createAndGo"},
+                                  .remove = {CpuIpRuleVar::RowStatus, "destroy"}}},
+        {"TCPUFilterPktCntRuleForm", {.table = kCpuPacketContentRuleTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                      .add = {CpuPacketContentRuleVar::RowStatus, "createAndGo"},
+                                      .remove = {CpuPacketContentRuleVar::RowStatus, "destroy"}}},
+        {"TCPUFilterIPV6RuleForm", {.table = kCpuIpv6RuleTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                    .add = {CpuIpv6RuleVar::RowStatus, "createAndGo"},
+                                    .remove = {CpuIpv6RuleVar::RowStatus, "destroy"}}},
     };
     return tables;
 }

@@ -48,6 +48,14 @@
 #include "features/multicast/snooping_group_pages.h"
 #include "features/multicast/tp_group_destination_forwarded_form.h"
 #include "features/multicast/unicast_filter_information_form.h"
+#include "features/acl/cpu_filter_ethernet_rule_form.h"
+#include "features/acl/cpu_filter_ip_rule_form.h"
+#include "features/acl/cpu_filter_ipv6_rule_form.h"
+#include "features/acl/cpu_filter_pkt_cnt_rule_form.h"
+#include "features/acl/ipv6_mask_info_form.h"
+#include "features/acl/ipv6_rule_form.h"
+#include "features/acl/pkt_content_mask_form.h"
+#include "features/acl/pkt_content_rule_form.h"
 
 namespace {
 
@@ -116,6 +124,16 @@ const std::vector<RegisteredPage>& Pages()
         {"TMulticastForwardingInformationForm", &MakePage<TMulticastForwardingInformationForm>},
         {"TForwardUnregisteredInformationForm", &MakePage<TForwardUnregisteredInformationForm>},
         {"TTpGroupDestinationForwardedForm", &MakePage<TTpGroupDestinationForwardedForm>},
+        // Access Control Information: IPv6 and packet-content profiles and rules.
+        {"TIPv6MaskInfoForm", &MakePage<TIPv6MaskInfoForm>},
+        {"TIpv6RuleForm", &MakePage<TIpv6RuleForm>},
+        {"TPktContentMaskForm", &MakePage<TPktContentMaskForm>},
+        {"TPktContentRuleForm", &MakePage<TPktContentRuleForm>},
+        // CPU Filter: the rules of its profiles.
+        {"TCPUFilterEthernetRuleForm", &MakePage<TCPUFilterEthernetRuleForm>},
+        {"TCPUFilterIPRuleForm", &MakePage<TCPUFilterIPRuleForm>},
+        {"TCPUFilterPktCntRuleForm", &MakePage<TCPUFilterPktCntRuleForm>},
+        {"TCPUFilterIPV6RuleForm", &MakePage<TCPUFilterIPV6RuleForm>},
     };
     return pages;
 }

@@ -82,6 +82,16 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TMulticastForwardingInformationForm", "Memo1"},
     {"TForwardUnregisteredInformationForm", "Memo1"},
     {"TTpGroupDestinationForwardedForm", "Memo1"},
+    // Access Control Information: IPv6 and packet-content profiles and rules.
+    {"TIPv6MaskInfoForm", "StatusBar1"},
+    {"TIpv6RuleForm", "StatusBar1"},
+    {"TPktContentMaskForm", "StatusBar1"},
+    {"TPktContentRuleForm", "StatusBar1"},
+    // CPU Filter: the rules of its profiles.
+    {"TCPUFilterEthernetRuleForm", "StatusBar1"},
+    {"TCPUFilterIPRuleForm", "StatusBar1"},
+    {"TCPUFilterPktCntRuleForm", "StatusBar1"},
+    {"TCPUFilterIPV6RuleForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)

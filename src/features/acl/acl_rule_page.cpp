@@ -17,6 +17,7 @@
 #include "catalogue/model.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/input_checks.h"
 
 namespace {
 
@@ -113,6 +114,27 @@ void TAclRulePage::RunComboChanges()
     EnableReplaceDscpChange();
 }
 
+void TAclRulePage::AddActionFields(const ActionFields& fields)
+{
+    QComboBox* enablePriority = AddComboField(layout_.enablePriority, fields.enablePriorityCaption,
+                                              "cbxEnablePriority", fields.enablePriorityName);
+    AddEditField(layout_.priority, fields.priorityCaption, "cbxPriority", "PriorityEdit", fields.priorityFormat);
+    QComboBox* permit = AddComboField(layout_.permit, QStringLiteral("Permit"), "cbxPermit", "PermitComboBox");
+    QComboBox* row = AddComboField(layout_.rowStatus, fields.rowStatusCaption, "cbxRow", "RowComboBox");
+    AddEditField(fields.rxRate, fields.rxRateCaption, "cbxRxRate", "RxRateEdit", QStringLiteral("%i{n0x156249}"));
+    QComboBox* replace = AddComboField(layout_.enableReplaceDscp, QStringLiteral(" Enable Replace DSCP"),
+                                       "cbxEnableReplaceDSCP", "EnableReplaceDSCPComboBox", CaptionOn::CheckBox);
+    AddEditField(layout_.replaceDscp, QStringLiteral(" Replace DSCP Value"), "cbxEnableDSCPValue", "DSCPEdit",
+                 QStringLiteral("%i{n0x63}"), CaptionOn::CheckBox);
+
+    SelectItem(enablePriority, QStringLiteral("disabled"));
+    SelectItem(permit, QStringLiteral("permit"));
+    SelectItem(row, QStringLiteral("createAndGo"));
+    SelectItem(replace, QStringLiteral("disabled"));
+    EnterReady();
+    RunComboChanges();
+}
+
 // ---- Fields ----------------------------------------------------------------------------------
 
 QCheckBox* TAclRulePage::CheckOf(int object) const
@@ -149,6 +171,15 @@ void TAclRulePage::SetChecked(std::initializer_list<int> objects, bool checked)
         if (QCheckBox* check = CheckOf(object)) check->setChecked(checked);
 }
 
+void TAclRulePage::CheckReplaceDscpPair()
+{
+    if (FieldText(layout_.enableReplaceDscp) != QLatin1String("enabled")) return;
+    for (int object : {layout_.enableReplaceDscp, layout_.replaceDscp}) {
+        CheckOf(object)->setEnabled(true);
+        CheckOf(object)->setChecked(true);
+    }
+}
+
 // ---- Checks and writes -------------------------------------------------------------------------
 
 bool TAclRulePage::RefuseEmptyIds(const QString& profileMessage, const QString& accessMessage)
@@ -160,9 +191,34 @@ bool TAclRulePage::RefuseEmptyIds(const QString& profileMessage, const QString& 
 
 bool TAclRulePage::RefuseEmptyChecked(std::initializer_list<int> objects, const QString& message)
 {
-    for (int object : objects)
-        if (Checked(object) && FieldText(object).isEmpty()) return Refuse(ControlOf(object), message);
+    return RefuseCheckedFields({objects.begin(), objects.size()}, message, {});
+}
+
+bool TAclRulePage::RefuseCheckedFields(std::span<const int> objects, const QString& emptyMessage,
+                                       const ProblemOf& problemOf)
+{
+    for (int object : objects) {
+        if (!Checked(object)) continue;
+        const QString text = FieldText(object);
+        if (text.isEmpty()) return Refuse(ControlOf(object), emptyMessage);
+        const QString problem = problemOf ? problemOf(object, text) : QString();
+        if (!problem.isEmpty()) return Refuse(ControlOf(object), problem);
+    }
     return true;
+}
+
+QString TAclRulePage::RxRateProblem(const QString& text)
+{
+    return CheckedNumberIn(text, 0, 156249) ? QString() : QStringLiteral("Rx Rate should between 0-156249");
+}
+
+bool TAclRulePage::RefuseBadEthernetFields(int sourceMac, int destinationMac, int ethernetType)
+{
+    for (int mac : {sourceMac, destinationMac})
+        if (Checked(mac) && !CheckedMacIndex(FieldText(mac)))
+            return Refuse(ControlOf(mac), QStringLiteral("Invalid MAC Address"));
+    return !Checked(ethernetType) || CheckedHex(FieldText(ethernetType), 4) ||
+           Refuse(ControlOf(ethernetType), QStringLiteral("Invalid Ethernet Type"));
 }
 
 bool TAclRulePage::RefuseWithoutPort()
@@ -239,7 +295,9 @@ void TAclRulePage::EditButtonClick()
         WriteRow(ObjectsFrom(2, {layout_.rowStatus}));
         return;
     }
-    WriteRow(RuleExclusions());
+    std::set<int> excluded = RuleExclusions();
+    for (int object : EditKeeps()) excluded.erase(object);
+    WriteRow(excluded);
 }
 
 void TAclRulePage::DeleteButtonClick()

@@ -10,7 +10,8 @@
 //     must be checked."; "Row State must be checked and set to createAndGo."); one SET leaving
 //     out the unchecked fields, the page's ExtraExclusions and what the priority rule says.
 //   - Edit (EditButton, a row selected): the focused field and CheckRule; with the row status
-//     list on destroy and its box checked, "Row Status" = 6 alone; otherwise as Add writes.
+//     list on destroy and its box checked, "Row Status" = 6 alone; otherwise as Add writes, and
+//     what EditKeeps() names whatever its box shows.
 //   - Delete (DeleteButton, a row selected, no check or question): the row status list on
 //     destroy and the SET carries the objects DeleteKeeps() names ("Row Status" alone unless
 //     the page says otherwise).
@@ -31,9 +32,11 @@
 //
 // A page: derives with its RuleLayout, lays out its ID edits (AddIdEdit) and fields
 // (AddEditField/AddComboField, in list order), sets its initial items, calls EnterReady() and
-// RunComboChanges(), and implements CheckRule from RefuseEmptyIds, RefuseEmptyChecked,
-// RefuseWithoutPort and its own checks.
+// RunComboChanges() (AddActionFields does all of that for the fields from the priority to the
+// DSCP rewrite), and implements CheckRule from RefuseEmptyIds, RefuseEmptyChecked,
+// RefuseCheckedFields, RefuseBadEthernetFields, RefuseWithoutPort and its own checks.
 
+#include <functional>
 #include <map>
 
 #include "features/acl/acl_page.h"
@@ -74,6 +77,21 @@ protected:
     // The enable-priority and replace-DSCP changes, as after creation.
     void RunComboChanges();
 
+    // What a rule with a priority and a DSCP rewrite does, after what it matches: "Enable
+    // Priority", "Priority", "Permit", "Row Status", "Rx Rate" and the replace-DSCP pair, in that
+    // order (the layout's positions; captions as a page words them), with the initial items
+    // disabled, permit, createAndGo and disabled; then the page is ready.
+    struct ActionFields {
+        int rxRate;
+        QString enablePriorityCaption = QStringLiteral("Enable Priority");
+        const char* enablePriorityName = "PriorityComboBox";
+        QString priorityCaption = QStringLiteral("Priority");
+        QString priorityFormat = QStringLiteral("%i{n0x7}");
+        QString rowStatusCaption = QStringLiteral("Row Status");
+        QString rxRateCaption = QStringLiteral("Rx Rate");
+    };
+    void AddActionFields(const ActionFields& fields);
+
     // ---- Fields ----------------------------------------------------------------------------
     QCheckBox* CheckOf(int object) const;
     QWidget* ControlOf(int object) const;
@@ -81,6 +99,9 @@ protected:
     bool Checked(int object) const;
     QString FieldText(int object) const;
     void SetChecked(std::initializer_list<int> objects, bool checked);
+    // Check All's part for the replace-DSCP pair: while a rewrite is enabled, both boxes are
+    // enabled and checked.
+    void CheckReplaceDscpPair();
 
     // ---- Checks and writes -----------------------------------------------------------------
     virtual bool CheckRule() = 0;
@@ -92,12 +113,23 @@ protected:
     virtual std::set<int> ExtraExclusions() const { return {}; }
     // What Delete sends besides the index.
     virtual std::set<int> DeleteKeeps() const { return {layout_.rowStatus}; }
+    // What an Edit writes whatever its box shows (the port list aside, which always goes).
+    virtual std::set<int> EditKeeps() const { return {}; }
     virtual void ResetExtras() {}
     virtual void RowSelectedExtras() {}
 
     bool RefuseEmptyIds(const QString& profileMessage, const QString& accessMessage);
     // Each checked field among `objects`, in that order, holds something.
     bool RefuseEmptyChecked(std::initializer_list<int> objects, const QString& message);
+    // Each checked field among `objects`, in that order: it holds something (else
+    // `emptyMessage`), and right after, ProblemOf its text is "" (else that message).
+    using ProblemOf = std::function<QString(int object, const QString& text)>;
+    bool RefuseCheckedFields(std::span<const int> objects, const QString& emptyMessage, const ProblemOf& problemOf);
+    // The ingress rate's check, shared by the pages that have one.
+    static QString RxRateProblem(const QString& text);
+    // A checked source MAC, then a checked destination MAC ("Invalid MAC Address"), then a
+    // checked Ethernet type of 4 hexadecimal digits ("Invalid Ethernet Type").
+    bool RefuseBadEthernetFields(int sourceMac, int destinationMac, int ethernetType);
     bool RefuseWithoutPort();
     // A row with both IDs typed: the layout's duplicate message.
     bool RefuseDuplicateRule();

@@ -29,23 +29,9 @@ TEthernetInformationRuleForm::TEthernetInformationRuleForm(const PageHost& host)
                  QStringLiteral("%i{n0x7}"));
     AddEditField(EthernetType, QStringLiteral("Ethernet Type Rule"), "cbxEtherType", "EthTypeEdit",
                  QStringLiteral("%s{l4}"));
-    QComboBox* enablePriority = AddComboField(EnablePriority, QStringLiteral("Enable Priority Rule"),
-                                              "cbxEnablePriority", "EnablePriorityComboBox");
-    AddEditField(Priority, QStringLiteral("Priority Rule"), "cbxPriority", "PriorityEdit", QStringLiteral("%i{n0x7}"));
-    QComboBox* permit = AddComboField(Permit, QStringLiteral("Permit"), "cbxPermit", "PermitComboBox");
-    QComboBox* row = AddComboField(RowStatus, QStringLiteral("Row Status Rule"), "cbxRow", "RowComboBox");
-    AddEditField(RxRate, QStringLiteral("RX Rate"), "cbxRxRate", "RxRateEdit", QStringLiteral("%i{n0x156249}"));
-    QComboBox* replace = AddComboField(EnableReplaceDscp, QStringLiteral(" Enable Replace DSCP"),
-                                       "cbxEnableReplaceDSCP", "EnableReplaceDSCPComboBox", CaptionOn::CheckBox);
-    AddEditField(ReplaceDscp, QStringLiteral(" Replace DSCP Value"), "cbxEnableDSCPValue", "DSCPEdit",
-                 QStringLiteral("%i{n0x63}"), CaptionOn::CheckBox);
-
-    SelectItem(enablePriority, QStringLiteral("disabled"));
-    SelectItem(permit, QStringLiteral("permit"));
-    SelectItem(row, QStringLiteral("createAndGo"));
-    SelectItem(replace, QStringLiteral("disabled"));
-    EnterReady();
-    RunComboChanges();
+    AddActionFields({.rxRate = RxRate, .enablePriorityCaption = QStringLiteral("Enable Priority Rule"),
+                     .enablePriorityName = "EnablePriorityComboBox", .priorityCaption = QStringLiteral("Priority Rule"),
+                     .rowStatusCaption = QStringLiteral("Row Status Rule"), .rxRateCaption = QStringLiteral("RX Rate")});
 }
 
 bool TEthernetInformationRuleForm::CheckRule()
@@ -56,11 +42,7 @@ bool TEthernetInformationRuleForm::CheckRule()
             {Vlan, SourceMac, DestinationMac, Ieee8021p, EthernetType, EnablePriority, Priority, Permit, RxRate, RowStatus},
             empty))
         return false;
-    for (int mac : {SourceMac, DestinationMac})
-        if (Checked(mac) && !CheckedMacIndex(FieldText(mac)))
-            return Refuse(ControlOf(mac), QStringLiteral("Invalid MAC Address"));
-    if (Checked(EthernetType) && !CheckedHex(FieldText(EthernetType), 4))
-        return Refuse(ControlOf(EthernetType), QStringLiteral("Invalid Ethernet Type"));
+    if (!RefuseBadEthernetFields(SourceMac, DestinationMac, EthernetType)) return false;
     if (Checked(Priority) && !CheckedNumberIn(FieldText(Priority), 0, 7))
         return Refuse(ControlOf(Priority), QStringLiteral("Priority value should between 0-7"));
     if (Checked(RxRate) && !CheckedNumberIn(FieldText(RxRate), 0, 156249))
@@ -75,11 +57,7 @@ void TEthernetInformationRuleForm::CheckAllClick()
     SetChecked({Vlan, SourceMac, DestinationMac, Ieee8021p, EthernetType, EnablePriority, Priority, Permit, RowStatus,
                 RxRate},
                true);
-    if (FieldText(EnableReplaceDscp) != QLatin1String("enabled")) return;
-    for (int object : {EnableReplaceDscp, ReplaceDscp}) {
-        CheckOf(object)->setEnabled(true);
-        CheckOf(object)->setChecked(true);
-    }
+    CheckReplaceDscpPair();
 }
 
 void TEthernetInformationRuleForm::ResetExtras()

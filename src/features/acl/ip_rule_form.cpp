@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "catalogue/pages/acl.h"
+#include "features/acl/protocol_fields.h"
 #include "pages/kit/input_checks.h"
 
 using namespace ksw::catalogue;
@@ -70,32 +71,23 @@ bool TIPRuleForm::CheckRule()
 {
     if (!RefuseEmptyIds(QStringLiteral("IP Rule ID must be set."), QStringLiteral("IP Rule Access ID must be set.")))
         return false;
-    for (int object : kCheckOrder) {
-        if (!Checked(object)) continue;
-        const QString text = FieldText(object);
-        QWidget* control = ControlOf(object);
-        if (text.isEmpty()) return Refuse(control, QStringLiteral("Some checked field is empty"));
+    const auto problemOf = [](int object, const QString& text) -> QString {
         if ((object == SourceIp || object == DestinationIp) && !CheckedIpv4(text))
-            return Refuse(control, QStringLiteral("Please input a valid IP"));
-        if (object == UserMask && !CheckedHex(text, 8)) return Refuse(control, QStringLiteral("Invalid User Mask"));
-        if (object == RxRate && !CheckedNumberIn(text, 0, 156249))
-            return Refuse(control, QStringLiteral("Rx Rate should between 0-156249"));
-    }
-    return RefuseWithoutPort();
+            return QStringLiteral("Please input a valid IP");
+        if (object == UserMask && !CheckedHex(text, 8)) return QStringLiteral("Invalid User Mask");
+        return object == RxRate ? RxRateProblem(text) : QString();
+    };
+    return RefuseCheckedFields(kCheckOrder, QStringLiteral("Some checked field is empty"), problemOf) &&
+           RefuseWithoutPort();
 }
 
 // The fields a checked protocol does not use stay out.
 std::set<int> TIPRuleForm::ExtraExclusions() const
 {
     if (!Checked(Protocol)) return {};
-    const QString protocol = FieldText(Protocol);
-    if (protocol == QLatin1String("none")) return {Type, Code, SourcePort, DestinationPort, FlagBits, ProtocolId, UserMask};
-    if (protocol == QLatin1String("icmp")) return {Code, SourcePort, DestinationPort, FlagBits, ProtocolId, UserMask};
-    if (protocol == QLatin1String("igmp")) return {Type, SourcePort, DestinationPort, FlagBits, ProtocolId, UserMask};
-    if (protocol == QLatin1String("tcp")) return {Type, Code, ProtocolId, UserMask};
-    if (protocol == QLatin1String("udp")) return {Type, Code, FlagBits, ProtocolId, UserMask};
-    if (protocol == QLatin1String("protocolId")) return {Type, Code, SourcePort, DestinationPort, FlagBits};
-    return {};
+    return UnusedProtocolFields(FieldText(Protocol), {.type = Type, .code = Code, .sourcePort = SourcePort,
+                                                      .destinationPort = DestinationPort, .flagBits = FlagBits,
+                                                      .protocolId = ProtocolId, .userMask = UserMask});
 }
 
 // Every field box; the priority box only while a priority may be set.

@@ -1,8 +1,10 @@
 #pragma once
 // Shared by the access-profile page tests: a fresh ksw-sim for each test (the switch starts with
-// Ethernet profile 1 and its rule 1.1, IP profile 2 and its rule 2.1), the page opened against it
-// as the main window opens it, driven through its widgets, with the message boxes recorded and
-// the SETs read back from ksw-sim's log.
+// Ethernet profile 1 and its rule 1.1, IP profile 2 and its rule 2.1, IPv6 profile 3 and its rule
+// 3.1, packet-content profile 4 and its rule 4.1, and the CPU filter's profiles 1 Ethernet, 2 IP,
+// 3 packet content and 4 IPv6, each with its rule 1), the page opened against it as the main
+// window opens it, driven through its widgets (Run), with the message boxes recorded and the
+// SETs read back from ksw-sim's log.
 
 #include <QtTest>
 
@@ -141,6 +143,42 @@ inline QString Vb(const QString& underAcl, const QString& value)
 inline QString SetOf(const QStringList& varbinds)
 {
     return varbinds.join(u' ');
+}
+
+// What a test does on the page, in order: "edit=text" types, "combo:label" chooses, "+box" and
+// "-box" tick and untick, "ports=1,3" ticks port boxes and "-ports" unticks them all,
+// "click:Button" presses, "row=1.1" selects that row, "keys:edit=text" types into the focused
+// edit key by key (its format decides what it takes).
+using Steps = QStringList;
+
+inline void Run(PageFixture& f, const Steps& steps)
+{
+    for (const QString& step : steps) {
+        if (step == "-ports") {
+            f.page->findChild<TStackingPortUitForm*>()->Clear();
+        } else if (step.startsWith('+') || step.startsWith('-')) {
+            f.Tick(step.mid(1), step.startsWith('+'));
+        } else if (step.startsWith("ports=")) {
+            QList<int> ports;
+            for (const QString& port : step.mid(6).split(',')) ports << port.toInt();
+            f.TickPorts(ports);
+        } else if (step.startsWith("click:")) {
+            f.Click(step.mid(6));
+        } else if (step.startsWith("keys:")) {
+            const qsizetype equals = step.indexOf('=');
+            auto* edit = f.Find<QLineEdit>(step.mid(5, equals - 5));
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, step.mid(equals + 1));
+        } else if (step.startsWith("row=")) {
+            f.ClickRow(step.mid(4).split('.'));
+        } else if (const qsizetype colon = step.indexOf(':'); colon > 0 && !step.contains('=')) {
+            f.Choose(step.left(colon), step.mid(colon + 1));
+        } else {
+            const qsizetype equals = step.indexOf('=');
+            f.Type(step.left(equals), step.mid(equals + 1));
+        }
+    }
 }
 
 }  // namespace acltest

@@ -13,35 +13,6 @@ using namespace acltest;
 
 namespace {
 
-// What a test does on the page, in order: "edit=text" types, "combo:label" chooses, "+box" and
-// "-box" tick and untick, "ports=1,3" ticks port boxes and "-ports" unticks them all,
-// "click:Button" presses, "row=1.1" selects that row.
-using Steps = QStringList;
-
-void Run(PageFixture& f, const Steps& steps)
-{
-    for (const QString& step : steps) {
-        if (step == "-ports") {
-            f.page->findChild<TStackingPortUitForm*>()->Clear();
-        } else if (step.startsWith('+') || step.startsWith('-')) {
-            f.Tick(step.mid(1), step.startsWith('+'));
-        } else if (step.startsWith("ports=")) {
-            QList<int> ports;
-            for (const QString& port : step.mid(6).split(',')) ports << port.toInt();
-            f.TickPorts(ports);
-        } else if (step.startsWith("click:")) {
-            f.Click(step.mid(6));
-        } else if (step.startsWith("row=")) {
-            f.ClickRow(step.mid(4).split('.'));
-        } else if (const qsizetype colon = step.indexOf(':'); colon > 0 && !step.contains('=')) {
-            f.Choose(step.left(colon), step.mid(colon + 1));
-        } else {
-            const qsizetype equals = step.indexOf('=');
-            f.Type(step.left(equals), step.mid(equals + 1));
-        }
-    }
-}
-
 QString R(const QString& column, const QString& value)
 {
     return Vb("3.1.1." + column, value);
