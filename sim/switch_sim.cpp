@@ -24,6 +24,7 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareDisman(*this);
     declareServices(*this);
     declareAcl(*this);
+    declareSecurity(*this);
     declareAaa(*this);
     declareLogAndTime(*this);
     declareLayer2(*this);

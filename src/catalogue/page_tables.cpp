@@ -13,6 +13,7 @@
 #include "catalogue/pages/l2.h"
 #include "catalogue/pages/forwarding.h"
 #include "catalogue/pages/multicast.h"
+#include "catalogue/pages/security.h"
 
 namespace ksw::catalogue {
 
@@ -120,6 +121,24 @@ std::span<const PageTable> HandBuiltPageTables()
         {"TForwardUnregisteredInformationForm",
          {.table = kForwardUnregisteredTable, .kind = VarListKind::Table, .indexCount = 1}},
         {"TTpGroupDestinationForwardedForm", {.table = kTpGroupTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        // IP-MAC-port binding, port security, DHCP permits; safeguard, SSL and MAC-based access.
+        {"TIPMACBindingForm", {.table = kIpMacBindingTable, .kind = VarListKind::TableU, .indexCount = 1,
+                               .add = {IpMacBindingVar::Status, "createAndGo"},
+                               .remove = {IpMacBindingVar::Status, "destroy"}}},
+        {"TIpMacBindBlockedForm", {.table = kIpMacBlockedTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        {"TIBPACLEtherMaskForm", {.table = kIpMacBindingEthernetMaskTable, .kind = VarListKind::TableU, .indexCount = 1}},
+        {"TIBPIPMaskForm", {.table = kIpMacBindingIpMaskTable, .kind = VarListKind::TableU, .indexCount = 1}},
+        {"TIBPEtherRuleForm", {.table = kIpMacBindingEthernetRuleTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        {"TIBPIPRuleForm", {.table = kIpMacBindingIpRuleTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        {"TPrtSecDelCtrlForm", {.table = kPortSecurityDelete, .kind = VarListKind::ScalarGroup}},
+        {"TFilterDHCPPermitForm", {.table = kDhcpPermitTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                   .add = {DhcpPermitVar::Status, "createAndGo"},
+                                   .remove = {DhcpPermitVar::Status, "destroy"}}},
+        {"TSafeguardCtrlForm", {.table = kSafeguardControl, .kind = VarListKind::ScalarGroup}},
+        {"TSSLManagementForm", {.table = kSslManagement, .kind = VarListKind::ScalarGroup}},
+        {"TMBAControlForm", {.table = kMbaSettings, .kind = VarListKind::ScalarGroup}},
+        {"TMBAControlForm", {.table = kMbaVlan, .kind = VarListKind::ScalarGroup}},
+        {"TMBAControlForm", {.table = kMbaVlanDelete, .kind = VarListKind::ScalarGroup}},
     };
     return tables;
 }
