@@ -5,6 +5,7 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "catalogue/pages/security.h"
+#include "features/multicast/table_page_layout.h"
 #include "pages/binding_scopes.h"
 #include "pages/kit/list_page_face.h"
 #include "pages/page_guard.h"
@@ -39,10 +40,7 @@ void TIpMacBindBlockedForm::btnGetClick()
 {
     if (binding_->Busy()) return;
     btnDelete->setEnabled(false);
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        binding_->Get();
-    });
+    ReadAgain(binding_);
 }
 
 void TIpMacBindBlockedForm::ListView1Click()

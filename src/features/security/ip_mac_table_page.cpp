@@ -62,18 +62,10 @@ bool TIpMacTablePage::Busy() const
     return binding_->Busy();
 }
 
-void TIpMacTablePage::Read()
-{
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        binding_->Get();
-    });
-}
-
 void TIpMacTablePage::btnGetClick()
 {
     if (Busy()) return;
-    Read();
+    ReadAgain(binding_);
     EnterReady(PortBoxes::Clear);
 }
 

@@ -81,8 +81,6 @@ protected:
     QPushButton* btnDelete = nullptr;
 
 private:
-    void Read();
-
     std::unique_ptr<TablePageLayout> layout_;
     QxSNMPRequest2Edits* binding_;
     TStackingPortUitForm* ports_;

@@ -98,6 +98,7 @@ void TMBAControlForm::ReadInTurn(const std::vector<QxSNMPRequest2Edits*>& bindin
         GuardedStatus(binding, [&] {
             binding->Request().Enabled = true;
             binding->Get();
+            // Only a read that ended tells what the switch shows.
             if (binding == settings_) passwordAsRead_ = settings_->Vars().Get(MbaSettingsVar::Password).Value;
         });
     }

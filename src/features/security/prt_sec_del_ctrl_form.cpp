@@ -13,6 +13,7 @@
 #include "catalogue/model.h"
 #include "catalogue/pages/security.h"
 #include "features/form_widgets.h"
+#include "features/multicast/table_page_layout.h"
 #include "pages/binding_scopes.h"
 #include "pages/kit/input_checks.h"
 #include "pages/kit/refuse_input.h"
@@ -85,10 +86,7 @@ TPrtSecDelCtrlForm::UnitPort TPrtSecDelCtrlForm::UnitPortOf(int portIndex)
 void TPrtSecDelCtrlForm::btnRefreshClick()
 {
     if (binding_->Busy()) return;
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        binding_->Get();
-    });
+    ReadAgain(binding_);
     ShowUnitAndPort();
 }
 

@@ -117,7 +117,7 @@ void TSafeguardCtrlForm::btnGetClick()
     GuardedStatus(binding_, [this] {
         binding_->Request().Enabled = true;
         binding_->Get();
-        fallingAsRead_ = binding_->Vars().Get(Falling).Value;
+        fallingAsRead_ = binding_->Vars().Get(Falling).Value;  // only a read that ended
     });
 }
 
@@ -178,5 +178,6 @@ void TSafeguardCtrlForm::btnSetClick()
     }
     binding_->Request().Enabled = true;
     RunWriteSequence(sequence);
+    // What the read after the writes found (after a failed read, what was last written).
     fallingAsRead_ = binding_->Vars().Get(Falling).Value;
 }

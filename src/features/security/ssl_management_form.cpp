@@ -13,6 +13,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/security.h"
 #include "features/form_widgets.h"
+#include "features/multicast/table_page_layout.h"
 #include "pages/binding_scopes.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -79,11 +80,7 @@ std::optional<int> TSSLManagementForm::SuitesOf(const QString& octetText)
 // A read still on its way would overwrite what the user has chosen since.
 void TSSLManagementForm::btnGetClick()
 {
-    if (binding_->Busy()) return;
-    GuardedStatus(binding_, [this] {
-        binding_->Request().Enabled = true;
-        binding_->Get();
-    });
+    if (!binding_->Busy()) ReadAgain(binding_);
 }
 
 void TSSLManagementForm::ShowSuites()

@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the security page tests: a ksw-sim of its own for each test (started with options and
-// the state lines given), the page opened against it as the main window opens it and driven
-// through its widgets, the message boxes recorded, and the SETs read back from ksw-sim's log.
+// the state lines given), the page opened against it as the main window opens it
+// (feature_page_fixture.h) and driven through its widgets, the message boxes recorded, and the
+// SETs read back from ksw-sim's log.
 //
 //   SecuritySim sim;
 //   QVERIFY2(sim.Start({}, {"1.3.6.1.4.1.58126.12.19.2.1.0 INTEGER:80"}), qPrintable(sim.agent.Error()));
@@ -21,10 +22,7 @@
 #include "binding/listview.h"
 #include "feature_page_fixture.h"
 #include "features/l2/stacking_port_unit_form.h"
-#include "pages/kit/page_host.h"
-#include "platform/message_box.h"
 #include "sim_agent.h"
-#include "snmp/session.h"
 
 namespace sectest {
 
@@ -35,7 +33,7 @@ using featuretest::TextOf;
 class SecuritySim {
 public:
     // ksw-sim with these options and state lines ("OID TYPE:VALUE"; "table ENTRY" lines for the
-    // rows they list), the default profile pointing at it, message boxes recorded.
+    // rows they list), the default profile pointing at it.
     bool Start(const QStringList& options = {}, const QStringList& stateLines = {})
     {
         QStringList simOptions = options;
@@ -45,28 +43,15 @@ public:
             if (!file.open(QIODevice::WriteOnly) || file.write(state) < 0) return false;
             simOptions << QStringLiteral("--state") << file.fileName();
         }
-        if (!agent.Start(simOptions)) return false;
-        DefaultProfile() = agent.Profile(1);
-        SetMessageBoxHook([this](const MessageBoxRequest& box) {
-            messages << box.text;
-            return true;
-        });
-        return true;
+        return fixture_.Start(simOptions);
     }
-    ~SecuritySim() { SetMessageBoxHook({}); }
 
     // The page, shown, once its first read has ended with "Ok!" in the message area named (a
     // memo, a status bar or a status panel); then the log's mark is set.
     template <typename Page>
     std::unique_ptr<Page> Open(const char* messageArea)
     {
-        PageHost host;
-        host.owner = &owner_;
-        host.agentAddress = QStringLiteral("127.0.0.1");
-        auto page = std::make_unique<Page>(host);
-        page->show();
-        const QWidget* area = page->template findChild<QWidget*>(QString::fromLatin1(messageArea));
-        if (!area || !QTest::qWaitFor([&] { return TextOf(area).contains(QLatin1String("Ok!")); }, 15000)) return nullptr;
+        auto page = fixture_.template Open<Page>(messageArea);
         Mark();
         return page;
     }
@@ -85,13 +70,15 @@ public:
         messages.clear();
     }
 
-    SimAgent agent;
-    QStringList messages;
-
 private:
+    featuretest::SimFixture fixture_;
+    featuretest::MessageBoxes boxes_;
     QTemporaryDir dir_;
-    QWidget owner_;
     int mark_ = 0;
+
+public:
+    SimAgent& agent = fixture_.sim;
+    QStringList& messages = boxes_.texts;  // the message boxes' texts since the mark
 };
 
 inline void Type(const QWidget* page, const char* edit, const QString& text)
