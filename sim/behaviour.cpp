@@ -73,6 +73,19 @@ constexpr RuleInfo kRules[] = {
     {"vlan-rows",
      "a static VLAN created or destroyed, or loaded from the state file, has its rows in the router-port, "
      "forward-all and forward-unregistered tables"},
+    {"ip-mac-binding-acl",
+     "the binding profiles and rules follow the active IP-MAC bindings (an Ethernet rule denying IPv4 and an IP "
+     "rule permitting the bound host, on the binding's ports); at most 128 bindings (else resourceUnavailable)"},
+    {"ip-mac-blocked-delete", "writing 2 to a blocked host's \"Blocked Status\" removes it from the blocked table"},
+    {"port-security-delete",
+     "the port-security delete takes a static VLAN's name (else inconsistentValue), a port of the switch and a "
+     "unicast MAC address (else wrongValue); \"start\" removes that address learnt on that port and reads back "
+     "\"none\""},
+    {"safeguard-thresholds",
+     "the safeguard rising threshold stays above the falling threshold at every set (else inconsistentValue)"},
+    {"mba-vlan-delete",
+     "MAC-based access's VLAN Name Delete State \"start\" clears its VLAN name and member ports and reads back "
+     "\"none\""},
 };
 
 }  // namespace
@@ -176,6 +189,7 @@ void declareBehaviour(SwitchSim& sim)
     declareMirrorRules(sim);
     declareLayer2Rules(sim);
     declareMulticastRules(sim);
+    declareSecurityRules(sim);
 }
 
 }  // namespace ksw::sim

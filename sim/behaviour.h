@@ -117,5 +117,6 @@ void declareTrunkRules(SwitchSim& sim);
 void declareMirrorRules(SwitchSim& sim);
 void declareLayer2Rules(SwitchSim& sim);
 void declareMulticastRules(SwitchSim& sim);
+void declareSecurityRules(SwitchSim& sim);
 
 }  // namespace ksw::sim

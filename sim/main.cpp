@@ -59,6 +59,9 @@ int main(int argc, char** argv)
     settings.disabledRules = options.disabledRules;
     settings.counterPresets = options.counterPresets;
     if (options.unreachableNets) settings.unreachableNets = *options.unreachableNets;
+    settings.mbaPassword = options.mbaPassword == "verbatim" ? PasswordReadBack::Verbatim
+                           : options.mbaPassword == "empty"  ? PasswordReadBack::Empty
+                                                             : PasswordReadBack::Masked;
     SwitchSim sim(settings);
 
     if (!options.stateFile.empty()) {

@@ -46,6 +46,8 @@ KSW-7100-16 management module reads and writes.
   --unreachable ADDR[/BITS]
                            ping and traceroute targets in this IPv4 network never answer
                            (repeatable; default 192.0.2.0/24); every other IPv4 target answers
+  --mba-password MODE      how the MAC-based access password reads back: verbatim (as written),
+                           masked ("********" once one is set; the default) or empty
 
 Faults (all off by default, deterministic under --seed):
   --drop PERCENT           drop this share of requests (0-100), drawn per request in order
@@ -260,7 +262,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         static const std::set<std::string> known = {
             "--listen", "--model", "--read-community", "--write-community", "--user", "--state", "--log",
             "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--bulk", "--fault", "--clock-rate", "--clock-start", "--rule",
-            "--counter-preset", "--unreachable"};
+            "--counter-preset", "--unreachable", "--mba-password"};
         if (!known.count(name)) return fail("unknown option " + args[i]);
         std::string value;
         if (inlineValue) {
@@ -337,6 +339,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             if (!net) return fail("--unreachable " + value + ": an IPv4 address with an optional /0 to /32 expected");
             if (!options.unreachableNets) options.unreachableNets.emplace();
             options.unreachableNets->push_back(*net);
+        } else if (name == "--mba-password") {
+            if (value != "verbatim" && value != "masked" && value != "empty")
+                return fail("--mba-password " + value + ": verbatim, masked or empty expected");
+            options.mbaPassword = value;
         } else if (name == "--clock-start") {
             if (!numberOf(value, options.clockStartSeconds) || options.clockStartSeconds > 100000000000ULL)
                 return fail("--clock-start " + value + ": seconds expected");

@@ -42,6 +42,8 @@ struct SimOptions {
     // --unreachable ADDR[/BITS]: ping and traceroute targets that never answer (address, prefix
     // length); unset keeps the switch's default.
     std::optional<std::vector<std::pair<uint32_t, int>>> unreachableNets;
+    // --mba-password: how the MAC-based access password reads back ("verbatim", "masked", "empty").
+    std::string mbaPassword = "masked";
 
     // "udp:127.0.0.1:1161" or "udp6:[::1]:1161", the form net-snmp listens on.
     std::string listenAddress() const;

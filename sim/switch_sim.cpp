@@ -26,6 +26,7 @@ SwitchSim::SwitchSim(const SimSettings& settings)
     declareAcl(*this);
     declareAclIpv6AndPacketContent(*this);
     declareCpuFilter(*this);
+    declareSecurity(*this);
     declareAaa(*this);
     declareLogAndTime(*this);
     declareLayer2(*this);

@@ -19,6 +19,10 @@
 
 namespace ksw::sim {
 
+// How the MAC-based access password reads back: as written, as "********" once one is set, or
+// always empty (--mba-password).
+enum class PasswordReadBack { Verbatim, Masked, Empty };
+
 struct SimSettings {
     const ModelInfo* model = findModel("KSW-7116");
     uint64_t seed = 1;
@@ -30,6 +34,7 @@ struct SimSettings {
     // Ping and traceroute targets that never answer (--unreachable), as address and prefix
     // length; every other IPv4 target answers.
     std::vector<std::pair<uint32_t, int>> unreachableNets = {{0xc0000200u, 24}};  // 192.0.2.0/24
+    PasswordReadBack mbaPassword = PasswordReadBack::Masked;
 };
 
 class SwitchSim {
@@ -107,6 +112,7 @@ void declareServices(SwitchSim& sim);
 void declareAcl(SwitchSim& sim);
 void declareAclIpv6AndPacketContent(SwitchSim& sim);
 void declareCpuFilter(SwitchSim& sim);  // the CPU filter's profiles and rules
+void declareSecurity(SwitchSim& sim);  // IP-MAC binding, port security, DHCP permits, safeguard, SSL, MBA
 void declareAaa(SwitchSim& sim);          // method lists, server groups, servers
 void declareLogAndTime(SwitchSim& sim);   // log servers and saving, time ranges, summer time
 void declareLayer2(SwitchSim& sim);

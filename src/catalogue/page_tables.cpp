@@ -15,6 +15,7 @@
 #include "catalogue/pages/multicast.h"
 #include "catalogue/pages/acl_ipv6_packet_content.h"
 #include "catalogue/pages/cpu_filter.h"
+#include "catalogue/pages/security.h"
 
 namespace ksw::catalogue {
 
@@ -146,6 +147,24 @@ std::span<const PageTable> HandBuiltPageTables()
         {"TCPUFilterIPV6RuleForm", {.table = kCpuIpv6RuleTable, .kind = VarListKind::TableU, .indexCount = 2,
                                     .add = {CpuIpv6RuleVar::RowStatus, "createAndGo"},
                                     .remove = {CpuIpv6RuleVar::RowStatus, "destroy"}}},
+        // IP-MAC-port binding, port security, DHCP permits; safeguard, SSL and MAC-based access.
+        {"TIPMACBindingForm", {.table = kIpMacBindingTable, .kind = VarListKind::TableU, .indexCount = 1,
+                               .add = {IpMacBindingVar::Status, "createAndGo"},
+                               .remove = {IpMacBindingVar::Status, "destroy"}}},
+        {"TIpMacBindBlockedForm", {.table = kIpMacBlockedTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        {"TIBPACLEtherMaskForm", {.table = kIpMacBindingEthernetMaskTable, .kind = VarListKind::TableU, .indexCount = 1}},
+        {"TIBPIPMaskForm", {.table = kIpMacBindingIpMaskTable, .kind = VarListKind::TableU, .indexCount = 1}},
+        {"TIBPEtherRuleForm", {.table = kIpMacBindingEthernetRuleTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        {"TIBPIPRuleForm", {.table = kIpMacBindingIpRuleTable, .kind = VarListKind::TableU, .indexCount = 2}},
+        {"TPrtSecDelCtrlForm", {.table = kPortSecurityDelete, .kind = VarListKind::ScalarGroup}},
+        {"TFilterDHCPPermitForm", {.table = kDhcpPermitTable, .kind = VarListKind::TableU, .indexCount = 2,
+                                   .add = {DhcpPermitVar::Status, "createAndGo"},
+                                   .remove = {DhcpPermitVar::Status, "destroy"}}},
+        {"TSafeguardCtrlForm", {.table = kSafeguardControl, .kind = VarListKind::ScalarGroup}},
+        {"TSSLManagementForm", {.table = kSslManagement, .kind = VarListKind::ScalarGroup}},
+        {"TMBAControlForm", {.table = kMbaSettings, .kind = VarListKind::ScalarGroup}},
+        {"TMBAControlForm", {.table = kMbaVlan, .kind = VarListKind::ScalarGroup}},
+        {"TMBAControlForm", {.table = kMbaVlanDelete, .kind = VarListKind::ScalarGroup}},
     };
     return tables;
 }

@@ -52,6 +52,13 @@ QStatusBar* NamedStatusBar(QWidget* parent, const char* name)
     return bar;
 }
 
+QLabel* FirstStatusPanel(QStatusBar* bar)
+{
+    auto* panel = Named<QLabel>(bar, (bar->objectName() + QStringLiteral("Panel0")).toLatin1().constData());
+    bar->addWidget(panel, 1);
+    return panel;
+}
+
 QLabel* RowCountLabel(QWidget* parent, const char* name, const QxListView* list)
 {
     auto* count = Named<QLabel>(parent, name);

@@ -21,6 +21,9 @@ QComboBox* NamedComboBox(QWidget* parent, const char* name);
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
 QxListView* NamedListView(QWidget* parent, const char* name);
 QStatusBar* NamedStatusBar(QWidget* parent, const char* name);
+// The first panel of a status bar, where a page's status lines go: a label named after the bar
+// ("StatusBar1Panel0") filling it.
+QLabel* FirstStatusPanel(QStatusBar* bar);
 
 // A table page's row count: a label that shows how many rows the list holds, whenever that changes.
 QLabel* RowCountLabel(QWidget* parent, const char* name, const QxListView* list);

@@ -56,6 +56,14 @@
 #include "features/acl/ipv6_rule_form.h"
 #include "features/acl/pkt_content_mask_form.h"
 #include "features/acl/pkt_content_rule_form.h"
+#include "features/acl/ip_mac_binding_acl_pages.h"
+#include "features/security/filter_dhcp_permit_form.h"
+#include "features/security/ip_mac_bind_blocked_form.h"
+#include "features/security/ip_mac_binding_form.h"
+#include "features/security/mba_control_form.h"
+#include "features/security/prt_sec_del_ctrl_form.h"
+#include "features/security/safeguard_ctrl_form.h"
+#include "features/security/ssl_management_form.h"
 
 namespace {
 
@@ -134,6 +142,18 @@ const std::vector<RegisteredPage>& Pages()
         {"TCPUFilterIPRuleForm", &MakePage<TCPUFilterIPRuleForm>},
         {"TCPUFilterPktCntRuleForm", &MakePage<TCPUFilterPktCntRuleForm>},
         {"TCPUFilterIPV6RuleForm", &MakePage<TCPUFilterIPV6RuleForm>},
+        // IP-MAC-port binding, port security, DHCP permits; safeguard, SSL and MAC-based access.
+        {"TIPMACBindingForm", &MakePage<TIPMACBindingForm>},
+        {"TIpMacBindBlockedForm", &MakePage<TIpMacBindBlockedForm>},
+        {"TIBPACLEtherMaskForm", &MakePage<TIBPACLEtherMaskForm>},
+        {"TIBPIPMaskForm", &MakePage<TIBPIPMaskForm>},
+        {"TIBPEtherRuleForm", &MakePage<TIBPEtherRuleForm>},
+        {"TIBPIPRuleForm", &MakePage<TIBPIPRuleForm>},
+        {"TPrtSecDelCtrlForm", &MakePage<TPrtSecDelCtrlForm>},
+        {"TFilterDHCPPermitForm", &MakePage<TFilterDHCPPermitForm>},
+        {"TSafeguardCtrlForm", &MakePage<TSafeguardCtrlForm>},
+        {"TSSLManagementForm", &MakePage<TSSLManagementForm>},
+        {"TMBAControlForm", &MakePage<TMBAControlForm>},
     };
     return pages;
 }

@@ -92,6 +92,18 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TCPUFilterIPRuleForm", "StatusBar1"},
     {"TCPUFilterPktCntRuleForm", "StatusBar1"},
     {"TCPUFilterIPV6RuleForm", "StatusBar1"},
+    // IP-MAC-port binding, port security, DHCP permits; safeguard, SSL and MAC-based access.
+    {"TIPMACBindingForm", "StatusBar1"},
+    {"TIpMacBindBlockedForm", "Memo1"},
+    {"TIBPACLEtherMaskForm", "StatusBar1"},
+    {"TIBPIPMaskForm", "StatusBar1"},
+    {"TIBPEtherRuleForm", "StatusBar1"},
+    {"TIBPIPRuleForm", "StatusBar1"},
+    {"TPrtSecDelCtrlForm", "StatusBar1"},
+    {"TFilterDHCPPermitForm", "StatusBar1"},
+    {"TSafeguardCtrlForm", "stbStatus"},
+    {"TSSLManagementForm", "StatusBar1"},
+    {"TMBAControlForm", "StatusBar1"},
 };
 
 QString TextOf(const QWidget* area)

@@ -261,6 +261,7 @@ void TestSimAgent::badCommandLine_data()
     QTest::newRow("rule without state") << QStringList{"--rule", "link-settle"} << "NAME=off or NAME=on";
     QTest::newRow("unreachable: prefix 33") << QStringList{"--unreachable", "10.0.0.0/33"} << "--unreachable";
     QTest::newRow("unreachable: a name") << QStringList{"--unreachable", "lab"} << "--unreachable";
+    QTest::newRow("MBA password mode") << QStringList{"--mba-password", "hidden"} << "verbatim, masked or empty";
 }
 
 void TestSimAgent::badCommandLine()
