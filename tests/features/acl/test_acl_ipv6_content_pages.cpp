@@ -259,7 +259,7 @@ void TestAclIpv6ContentPages::refusals_data()
     QTest::newRow("IPv6 rule, flow label of 4 digits")
         << "TIpv6RuleForm" << kIpv6Rule + Steps{"+cbxRuleFlowlabel", "edtRuleFlowlabel=0001"} + add << "Invalid data!"
         << "edtRuleFlowlabel";
-    QTest::newRow("IPv6 rule, flow label before an empty class")
+    QTest::newRow("IPv6 rule, flow label checked before an empty destination address")
         << "TIpv6RuleForm" << kIpv6Rule + Steps{"+cbxRuleDstIpv6addr", "+cbxRuleFlowlabel", "edtRuleFlowlabel=1"} + add
         << "Invalid data!" << "edtRuleFlowlabel";
     QTest::newRow("IPv6 rule, source address of 31 digits")
