@@ -49,15 +49,19 @@ void TIpMacBindBlockedForm::ListView1Click()
 }
 
 // The row's instance is its VLAN ID and the six octets of its MAC address; the table is read
-// again once the switch has taken the write.
+// again once the switch has taken the write. A refused write leaves the row selected, so Delete
+// stays available for it.
 void TIpMacBindBlockedForm::btnDeleteClick()
 {
     if (binding_->Busy() || ListView1->SelectedRow() < 0) return;
     btnDelete->setEnabled(false);
-    GuardedStatus(binding_, [this] {
+    bool released = false;
+    GuardedStatus(binding_, [&] {
         binding_->Request().Enabled = true;
         CollectBindingValues(*binding_);
         binding_->Vars().Get(IpMacBlockedVar::Status).Value = kRelease;
         binding_->Set(/*refresh=*/true, /*collect=*/false);
+        released = true;
     }, QxSNMPRequest2Controls::OperationSet);
+    if (!released) btnDelete->setEnabled(ListView1->SelectedRow() >= 0);
 }

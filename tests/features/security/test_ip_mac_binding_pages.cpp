@@ -47,6 +47,7 @@ private slots:
     void deleteLeavesThePortsOut();
     void refusedWriteKeepsThePorts();
     void blockedDeleteWrites2();
+    void blockedDeleteRefused();
     void accessEntriesOnlyShown_data();
     void accessEntriesOnlyShown();
 
@@ -198,6 +199,23 @@ void TestIpMacBindingPages::blockedDeleteWrites2()
     QVERIFY(!featuretest::Column(Find<QxListView>(page.get(), "ListView1"), 1).contains(host));
     const QString memo = TextOf(Find(page.get(), "Memo1"));
     QVERIFY2(memo.contains("Set: Ok!") && memo.trimmed().split('\n').last().startsWith("Get: Ok!"), qPrintable(memo));
+    QVERIFY(!remove->isEnabled());
+}
+
+// A release the switch refuses leaves the host listed and selected, with Delete still there for it.
+void TestIpMacBindingPages::blockedDeleteRefused()
+{
+    SecuritySim sim;
+    QVERIFY2(sim.Start({QStringLiteral("--fault"), kBlocked + QStringLiteral(".7=wrongValue")}), qPrintable(sim.agent.Error()));
+    auto page = sim.Open<TIpMacBindBlockedForm>("Memo1");
+    QVERIFY(page);
+    QVERIFY(ClickRow(page.get(), "1"));
+    Click(page.get(), "btnDelete");
+
+    QCOMPARE(sim.Sets(), QStringList{kBlocked + ".7.1.0.1.2.3.4.5=INTEGER:2"});
+    QCOMPARE(FirstColumn(page.get()).size(), 3);
+    QVERIFY(Find<QPushButton>(page.get(), "btnDelete")->isEnabled());
+    QVERIFY(!TextOf(Find(page.get(), "Memo1")).trimmed().split('\n').last().contains("Ok!"));
 }
 
 void TestIpMacBindingPages::accessEntriesOnlyShown_data()
