@@ -5,7 +5,9 @@
 // rules_acl.cpp keeps profiles and rules consistent. A kind of profile joins with one row here
 // and its tables in mib_acl.cpp (mib_acl_ipv6_content.cpp, mib_cpu_filter.cpp).
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace ksw::sim::acl {
 
@@ -46,5 +48,25 @@ inline constexpr Family kFamilies[] = {
     {"CPU IPv6", "1.3.6.1.4.1.58126.12.9.4.4.1", 7, "1.3.6.1.4.1.58126.12.9.5.4.1", 8, kMaxCpuProfileId,
      kMaxAccessId, Filters::ToCpu},
 };
+
+// The place of each kind in kFamilies, for the files that declare its tables.
+enum FamilyIndex : std::size_t {
+    kEthernetFamily,
+    kIpFamily,
+    kIpv6Family,
+    kPacketContentFamily,
+    kCpuEthernetFamily,
+    kCpuIpFamily,
+    kCpuPacketContentFamily,
+    kCpuIpv6Family,
+};
+static_assert(std::string_view(kFamilies[kEthernetFamily].kind) == "Ethernet");
+static_assert(std::string_view(kFamilies[kIpFamily].kind) == "IP");
+static_assert(std::string_view(kFamilies[kIpv6Family].kind) == "IPv6");
+static_assert(std::string_view(kFamilies[kPacketContentFamily].kind) == "packet content");
+static_assert(std::string_view(kFamilies[kCpuEthernetFamily].kind) == "CPU Ethernet");
+static_assert(std::string_view(kFamilies[kCpuIpFamily].kind) == "CPU IP");
+static_assert(std::string_view(kFamilies[kCpuPacketContentFamily].kind) == "CPU packet content");
+static_assert(std::string_view(kFamilies[kCpuIpv6Family].kind) == "CPU IPv6");
 
 }  // namespace ksw::sim::acl

@@ -34,8 +34,8 @@ void declareAcl(SwitchSim& sim)
     const Syntax rxRate = syntax::integer({0, 156249});
     const Syntax priority = syntax::integer({0, 7});
     const Syntax dscp = syntax::integer({0, 63});
-    const acl::Family& ethernet = acl::kFamilies[0];
-    const acl::Family& ip = acl::kFamilies[1];
+    const acl::Family& ethernet = acl::kFamilies[acl::kEthernetFamily];
+    const acl::Family& ip = acl::kFamilies[acl::kIpFamily];
     const Value disabled = Value::Integer(kDisabled);
 
     TableDef& ethernetMasks = store.declare(TableDecl{

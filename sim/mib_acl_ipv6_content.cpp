@@ -33,8 +33,8 @@ void declareAclIpv6AndPacketContent(SwitchSim& sim)
 {
     using namespace acl;
     ObjectStore& store = sim.store();
-    const Family& ipv6 = kFamilies[2];
-    const Family& content = kFamilies[3];
+    const Family& ipv6 = kFamilies[kIpv6Family];
+    const Family& content = kFamilies[kPacketContentFamily];
     const Syntax address = syntax::octets({16, 16});
     const Syntax ports = syntax::portList(4, sim.model().ports);
     const Syntax permit = syntax::enumeration({1, 2, 3});

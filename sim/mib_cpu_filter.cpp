@@ -30,10 +30,10 @@ void declareCpuFilter(SwitchSim& sim)
 {
     using namespace acl;
     ObjectStore& store = sim.store();
-    const Family& ethernet = kFamilies[4];
-    const Family& ip = kFamilies[5];
-    const Family& content = kFamilies[6];
-    const Family& ipv6 = kFamilies[7];
+    const Family& ethernet = kFamilies[kCpuEthernetFamily];
+    const Family& ip = kFamilies[kCpuIpFamily];
+    const Family& content = kFamilies[kCpuPacketContentFamily];
+    const Family& ipv6 = kFamilies[kCpuIpv6Family];
     const Syntax ports = syntax::portList(4, sim.model().ports);
     const Syntax permit = syntax::enumeration({kDeny, kPermit});
     const Syntax protocol = syntax::enumeration({1, 2, 3, 4, 5, 6});

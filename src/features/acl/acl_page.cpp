@@ -13,6 +13,7 @@
 #include "binding/guarded.h"
 #include "binding/listview.h"
 #include "binding/request2edits.h"
+#include "features/form_widgets.h"
 #include "pages/binding_scopes.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
@@ -49,9 +50,7 @@ TAclPage::TAclPage(const PageHost& host, QSize designSize, std::span<const QxSNM
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    statusPanel_ = new QLabel(StatusBar1);
-    statusPanel_->setObjectName(QStringLiteral("StatusBar1Panel0"));
-    StatusBar1->addWidget(statusPanel_, 1);
+    statusPanel_ = FirstStatusPanel(StatusBar1);
     page->addWidget(StatusBar1);
 
     binding_ = AddBinding(table.data(), VarListKind::TableU, indexCount);

@@ -1,5 +1,8 @@
 #include "features/security/prt_sec_del_ctrl_form.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -100,7 +103,10 @@ void TPrtSecDelCtrlForm::ShowUnitAndPort()
 int TPrtSecDelCtrlForm::CheckedPort()
 {
     const QString refusal = QStringLiteral("You should input valid port.");
-    const int port = NumberOr(PortEdit->text(), -1);
+    const QString text = PortEdit->text();
+    // However many digits it has, a number past the last port is one, not a text.
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const int port = NumberOr(text, digits ? INT_MAX : -1);
     if (port <= 0) {
         RefuseInput(this, refusal, PortEdit);
         return -1;

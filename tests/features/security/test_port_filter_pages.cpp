@@ -146,6 +146,7 @@ void TestPortFilterPages::deleteChecks_data()
     const QString badMac = QStringLiteral("You should input valid MAC address.");
     QTest::newRow("no VLAN") << "" << "5" << "001122334455" << "You should input VLAN name." << "5";
     QTest::newRow("port 17") << "default" << "17" << "001122334455" << badPort << "0";
+    QTest::newRow("port of nine digits") << "default" << "123456789" << "001122334455" << badPort << "0";
     QTest::newRow("port 0") << "default" << "0" << "001122334455" << badPort << "0";
     QTest::newRow("no port") << "default" << "" << "001122334455" << badPort << "";
     QTest::newRow("port not a number") << "default" << "5a" << "001122334455" << badPort << "5a";
