@@ -76,6 +76,8 @@ private slots:
     void refusals_data();
     void refusals();
     void ruleOfAMissingProfile();
+    void checkAllTicksEveryFieldBox_data();
+    void checkAllTicksEveryFieldBox();
     void resetKeepsTheListsItems();
     void closeButton();
 
@@ -326,6 +328,35 @@ void TestCpuFilterRulePages::ruleOfAMissingProfile()
 
 // Reset empties the edits and unticks every box, but the lists keep their items; a selection
 // shows the row and only lets Edit and Delete on.
+void TestCpuFilterRulePages::checkAllTicksEveryFieldBox_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("boxes");  // the fields' boxes, "Permit" and "Row Status" among them
+    QTest::newRow("Ethernet") << kEthernet << 7;
+    QTest::newRow("IP") << kIp << 14;
+    QTest::newRow("IPv6") << kIpv6 << 6;
+    QTest::newRow("packet content") << kContent << 7;
+}
+
+// Check All and Clear Checks tick and clear every field's box; the port boxes are not theirs.
+void TestCpuFilterRulePages::checkAllTicksEveryFieldBox()
+{
+    QFETCH(QString, form);
+    QFETCH(int, boxes);
+    OpenPage(f_, form);
+    Run(f_, {"ports=1"});
+    const QList<QCheckBox*> fieldBoxes = f_.page->findChildren<QCheckBox*>(QRegularExpression("^cbx"));
+    QCOMPARE(fieldBoxes.size(), boxes);
+
+    f_.Click("AddCheckButton");
+    for (const QCheckBox* box : fieldBoxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(f_.TickedPorts(), QList<int>{1});
+    f_.Click("CleanCheButton");
+    for (const QCheckBox* box : fieldBoxes) QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(f_.TickedPorts(), QList<int>{1});
+    QCOMPARE(f_.Sets(), QStringList{});
+}
+
 void TestCpuFilterRulePages::resetKeepsTheListsItems()
 {
     OpenPage(f_, kIp);
