@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "binding/listview.h"
+#include "pages/kit/row_count.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ QLabel* RowCountLabel(QWidget* parent, const char* name, const QxListView* list)
 {
     auto* count = Named<QLabel>(parent, name);
     count->setText(QStringLiteral("0"));
-    QObject::connect(list, &QxListView::Changed, count, [count, list] { count->setText(QString::number(list->RowCount())); });
+    FollowRowCount(count, list);
     return count;
 }
 

@@ -19,6 +19,7 @@
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/list_page_face.h"
 #include "pages/kit/refuse_input.h"
+#include "pages/kit/row_count.h"
 #include "pages/kit/write_sequence.h"
 #include "platform/message_box.h"
 #include "sim_agent.h"
@@ -95,6 +96,7 @@ private slots:
     void featurePageOwnsBindingsOfItsOwnClass();
     void listPageFace_data();
     void listPageFace();
+    void rowCountFollowsTheShownRows();
     void featurePageDestroyedMidReadCallsNothingOfIt();
 
 private:
@@ -557,6 +559,28 @@ void TestPageKit::listPageFace()
     QTRY_COMPARE(face.Counter->text(), QStringLiteral("3"));
     face.List->ClearRows();
     QTRY_COMPARE(face.Counter->text(), QStringLiteral("0"));
+}
+
+// Rows a walk appends are shown in batches; the count changes with the batches, not with every
+// row, so that a long walk does not repaint the window once per row.
+void TestPageKit::rowCountFollowsTheShownRows()
+{
+    QWidget page;
+    auto* list = new QxListView(&page);
+    auto* count = new QLabel(QStringLiteral("0"), &page);
+    FollowRowCount(count, list);
+    list->AddColumn(QStringLiteral("Port"));
+    page.show();
+
+    list->AddRow({QStringLiteral("1")});  // the first row shows at once
+    QCOMPARE(count->text(), QStringLiteral("1"));
+    for (int row = 2; row <= 100; ++row) list->AddRow({QString::number(row)});
+    QVERIFY(list->HasHeldRows());
+    QCOMPARE(count->text(), QStringLiteral("1"));
+    list->ShowHeldRows();
+    QCOMPARE(count->text(), QStringLiteral("100"));
+    list->ClearRows();
+    QCOMPARE(count->text(), QStringLiteral("0"));
 }
 
 // Destroyed without being closed, mid-walk: the walk is stopped and waited for, and the answer

@@ -18,6 +18,7 @@
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/row_count.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TAclRulePage::TAclRulePage(const PageHost& host, QSize designSize, std::span<con
     connect(DeleteButton, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
     connect(checkAll, &QPushButton::clicked, this, Guarded([this] { CheckAllClick(); }));
     connect(clearChecks, &QPushButton::clicked, this, Guarded([this] { ClearChecksClick(); }));
-    connect(ListView1, &QxListView::Changed, this, Guarded([this] { ListView1Change(); }));
+    FollowRowCount(StaticText1, ListView1);
 }
 
 // ---- Building --------------------------------------------------------------------------------

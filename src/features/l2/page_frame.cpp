@@ -8,6 +8,7 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "features/l2/stacking_port_unit_form.h"
+#include "pages/kit/row_count.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QLabel* SamplesCount(QWidget* page, QxListView* list)
     count->setAlignment(Qt::AlignCenter);
     count->setFrameShape(QFrame::Panel);
     count->setFrameShadow(QFrame::Sunken);
-    QObject::connect(list, &QxListView::Changed, count, [count, list] { count->setText(QString::number(list->RowCount())); });
+    FollowRowCount(count, list);
     return count;
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue/pages/forwarding.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/multicast/table_page_layout.h"
+#include "pages/kit/row_count.h"
 
 using namespace ksw::catalogue::forward_ports;
 
@@ -30,7 +31,7 @@ TForwardPortsPage::TForwardPortsPage(const PageHost& host, const QxSNMPVarDesc* 
 
     binding_ = AddBinding(table, VarListKind::Table, 1);
     layout.SetStatusTarget(binding_);
-    connect(list_, &QxListView::Changed, this, [this] { ShowCount(); });
+    FollowRowCount(count_, list_);
     binding_->SetListView(list_);
     BindPorts(binding_, kAllPorts, panels_[0]);
     BindPorts(binding_, kStaticPorts, panels_[1]);

@@ -11,9 +11,10 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/forwarding.h"
 #include "features/l2/stacking_port_unit_form.h"
-#include "features/multicast/table_page_layout.h"
 #include "features/multicast/static_address_editors.h"
+#include "features/multicast/table_page_layout.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/row_count.h"
 #include "platform/message_box.h"
 
 using namespace ksw::catalogue::static_multicast;
@@ -42,7 +43,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(const PageHost&
     layout.SetStatusTarget(binding_);
     connect(list_, &QxListView::Clicked, this, Guarded([this] { LV_dot1qStaticMulticastEntryClick(); }));
     connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_dot1qStaticMulticastEntryClick(); }));
-    connect(list_, &QxListView::Changed, this, [this] { ShowCount(); });
+    FollowRowCount(count_, list_);
     binding_->SetListView(list_, false);
     BindStaticAddress(binding_, editors_, kVid, kAddress, kStatus);
     BindPorts(binding_, kEgressPorts, panel_);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "binding/listview.h"
+#include "pages/kit/row_count.h"
 #include "platform/dpi_scale.h"
 
 QPushButton* NewButton(QWidget* parent, const char* objectName, const char* caption)
@@ -34,8 +35,7 @@ PageFrame NewPageFrame(QWidget* page, const QList<QPushButton*>& buttons, QxList
         QLabel* counter = NewStaticText(page, counterName);
         counter->setAlignment(Qt::AlignCenter);
         counter->setText(QStringLiteral("0"));
-        QObject::connect(counted, &QxListView::Changed, counter,
-                         [counter, counted] { counter->setText(QString::number(counted->RowCount())); });
+        FollowRowCount(counter, counted);
         column->addWidget(new QLabel(QStringLiteral("Samples"), page), 0, Qt::AlignHCenter);
         column->addWidget(counter);
     }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "binding/listview.h"
+#include "pages/kit/row_count.h"
 #include "platform/dpi_scale.h"
 
 namespace {
@@ -34,13 +35,7 @@ ListPageFace::ListPageFace(QWidget* page, const std::vector<PageButton>& buttons
         samples->setAlignment(Qt::AlignCenter);
         column->addWidget(Counter);
         column->addWidget(samples);
-        QLabel* shown = Counter;
-        QxListView* list = List;
-        auto follow = [shown, list] {
-            if (!list->HasHeldRows()) shown->setText(QString::number(list->RowCount()));
-        };
-        QObject::connect(List, &QxListView::Changed, Counter, follow);
-        QObject::connect(List, &QxListView::RowsShown, Counter, follow);
+        FollowRowCount(Counter, List);
     }
     for (const PageButton& wanted : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(wanted.caption), page);
