@@ -9,33 +9,22 @@
 #include <QStatusBar>
 
 #include "binding/listview.h"
+#include "pages/kit/named_widget.h"
 #include "pages/kit/row_count.h"
-
-namespace {
-
-template <typename Widget>
-Widget* Named(QWidget* parent, const char* name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
 
 QLineEdit* NamedEdit(QWidget* parent, const char* name)
 {
-    return Named<QLineEdit>(parent, name);
+    return NewNamed<QLineEdit>(parent, name);
 }
 
 QComboBox* NamedComboBox(QWidget* parent, const char* name)
 {
-    return Named<QComboBox>(parent, name);
+    return NewNamed<QComboBox>(parent, name);
 }
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* button = Named<QPushButton>(parent, name);
+    auto* button = NewNamed<QPushButton>(parent, name);
     button->setText(caption);
     button->setAutoDefault(false);
     return button;
@@ -43,26 +32,26 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& capti
 
 QxListView* NamedListView(QWidget* parent, const char* name)
 {
-    return Named<QxListView>(parent, name);
+    return NewNamed<QxListView>(parent, name);
 }
 
 QStatusBar* NamedStatusBar(QWidget* parent, const char* name)
 {
-    auto* bar = Named<QStatusBar>(parent, name);
+    auto* bar = NewNamed<QStatusBar>(parent, name);
     bar->setSizeGripEnabled(false);
     return bar;
 }
 
 QLabel* FirstStatusPanel(QStatusBar* bar)
 {
-    auto* panel = Named<QLabel>(bar, (bar->objectName() + QStringLiteral("Panel0")).toLatin1().constData());
+    auto* panel = NewNamed<QLabel>(bar, (bar->objectName() + QStringLiteral("Panel0")).toLatin1().constData());
     bar->addWidget(panel, 1);
     return panel;
 }
 
 QLabel* RowCountLabel(QWidget* parent, const char* name, const QxListView* list)
 {
-    auto* count = Named<QLabel>(parent, name);
+    auto* count = NewNamed<QLabel>(parent, name);
     count->setText(QStringLiteral("0"));
     FollowRowCount(count, list);
     return count;

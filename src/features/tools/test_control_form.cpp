@@ -13,11 +13,13 @@
 #include "binding/editconstraint.h"
 #include "binding/listview.h"
 #include "binding/request2edits.h"
+#include "features/form_widgets.h"
 #include "pages/binding_scopes.h"
 #include "pages/kit/excluded_objects.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
 #include "pages/kit/list_page_face.h"
+#include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
 
@@ -25,18 +27,6 @@ namespace {
 
 constexpr const char* kCreateAndGo = "createAndGo";
 constexpr const char* kDestroy = "destroy";
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
-{
-    return Named(new QPushButton(QString::fromLatin1(caption), parent), name);
-}
 
 void Select(QComboBox* combo, const char* text)
 {
@@ -214,10 +204,10 @@ TTestControlEditForm::TTestControlEditForm(TTestControlForm* page, const TestCon
     grid->addWidget(StatusComboBox, row, 2);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* setButton = Button(this, "SetButton", "Set Checked");
-    QPushButton* checkAll = Button(this, "CheckAllButton", "CheckAll");
-    QPushButton* clear = Button(this, "ClearButton", "Clear Checked");
-    QPushButton* close = Button(this, "CloseButton", "Close");
+    QPushButton* setButton = NamedButton(this, "SetButton", "Set Checked");
+    QPushButton* checkAll = NamedButton(this, "CheckAllButton", "CheckAll");
+    QPushButton* clear = NamedButton(this, "ClearButton", "Clear Checked");
+    QPushButton* close = NamedButton(this, "CloseButton", "Close");
     for (QPushButton* b : {setButton, checkAll, clear, close}) buttons->addWidget(b);
     auto* all = new QVBoxLayout(this);
     all->addLayout(grid);

@@ -37,8 +37,8 @@ TGARPForm::TGARPForm(const PageHost& host) : TFeaturePage(host, {460, 260})
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel(QStringLiteral("Centiseconds"), this), row, 2);
     }
-    QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
-    QPushButton* close = NewButton(this, "BT_Close", "Close");
+    QPushButton* refresh = NamedButton(this, "BT_Get", "Refresh");
+    QPushButton* close = NamedButton(this, "BT_Close", "Close");
     const PageFrame frame = NewPageFrame(this, {refresh, close}, list_, "ST_Count");
     frame.content->addLayout(grid);
     frame.content->addStretch();

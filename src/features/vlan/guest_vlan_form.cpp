@@ -35,10 +35,10 @@ TGuestVlanForm::TGuestVlanForm(const PageHost& host) : TFeaturePage(host, {660, 
     portLayout->addWidget(portPlace);
     TStackingPortUitForm* ports = AddUnitOnePanel(portPlace, kPortColumns);
 
-    QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
-    QPushButton* set = NewButton(this, "SetBtn", "Set");
-    QPushButton* del = NewButton(this, "DelBtn", "Delete");
-    QPushButton* close = NewButton(this, "BT_Close", "Close");
+    QPushButton* refresh = NamedButton(this, "BT_Get", "Refresh");
+    QPushButton* set = NamedButton(this, "SetBtn", "Set");
+    QPushButton* del = NamedButton(this, "DelBtn", "Delete");
+    QPushButton* close = NamedButton(this, "BT_Close", "Close");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {refresh, set, del}) buttons->addWidget(button);
     buttons->addStretch();

@@ -6,11 +6,6 @@
 #include "pages/kit/row_count.h"
 #include "platform/dpi_scale.h"
 
-QPushButton* NewButton(QWidget* parent, const char* objectName, const char* caption)
-{
-    return Named(new QPushButton(QLatin1String(caption), parent), objectName);
-}
-
 QPlainTextEdit* NewMessageMemo(QWidget* parent)
 {
     auto* memo = Named(new QPlainTextEdit(parent), "Memo1");

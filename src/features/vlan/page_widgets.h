@@ -8,16 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "features/form_widgets.h"
+#include "pages/kit/named_widget.h"
+
 class QxListView;
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* objectName)
-{
-    widget->setObjectName(QLatin1String(objectName));
-    return widget;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* objectName, const char* caption);
 // "Memo1": read-only, a few lines high; every binding of the page writes its status lines here.
 QPlainTextEdit* NewMessageMemo(QWidget* parent);
 // A sunken text the page or a binding fills.

@@ -21,8 +21,8 @@ TPBridgeConfigForm::TPBridgeConfigForm(const PageHost& host) : TFeaturePage(host
     grid->addWidget(capabilities, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Traffic Classes State"), this), 1, 0);
     grid->addWidget(trafficClasses, 1, 1);
-    QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
-    QPushButton* close = NewButton(this, "BT_Close", "Close");
+    QPushButton* refresh = NamedButton(this, "BT_Get", "Refresh");
+    QPushButton* close = NamedButton(this, "BT_Close", "Close");
     const PageFrame frame = NewPageFrame(this, {refresh, close});
     frame.content->addLayout(grid);
     frame.content->addStretch();

@@ -13,8 +13,8 @@ TPortCapabilities8021dForm::TPortCapabilities8021dForm(const PageHost& host) : T
 {
     setWindowTitle(QStringLiteral("Port Capability Form"));
     auto* list = Named(new QxListView(this), "LV_dot1dPortCapabilitiesEntry");
-    QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
-    QPushButton* close = NewButton(this, "BT_Close", "Close");
+    QPushButton* refresh = NamedButton(this, "BT_Get", "Refresh");
+    QPushButton* close = NamedButton(this, "BT_Close", "Close");
     const PageFrame frame = NewPageFrame(this, {refresh, close}, list, "ST_Count");
     frame.content->addWidget(list);
 

@@ -41,8 +41,8 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(const PageHost& host) : TFeaturePag
     egress_ = addPortTab("Egress Port");
     untagged_ = addPortTab("Untagged Port");
 
-    QPushButton* refresh = NewButton(this, "RefreshBtn", "Refresh");
-    QPushButton* close = NewButton(this, "btnClose", "Close");
+    QPushButton* refresh = NamedButton(this, "RefreshBtn", "Refresh");
+    QPushButton* close = NamedButton(this, "btnClose", "Close");
     const PageFrame frame = NewPageFrame(this, {refresh, close}, list_, "ST_Count2");
     frame.content->addWidget(list_, 1);
     frame.content->addLayout(editors);

@@ -39,9 +39,9 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(const PageHost& host) : TFeaturePage(
     grid->addWidget(new QLabel(QStringLiteral("GVRP Status"), this), line, 0);
     grid->addWidget(gvrp, line, 1);
 
-    QPushButton* refresh = NewButton(this, "BT_Get", "Refresh");
-    QPushButton* set = NewButton(this, "BT_Set", "Set");
-    QPushButton* close = NewButton(this, "BT_Close", "Close");
+    QPushButton* refresh = NamedButton(this, "BT_Get", "Refresh");
+    QPushButton* set = NamedButton(this, "BT_Set", "Set");
+    QPushButton* close = NamedButton(this, "BT_Close", "Close");
     const PageFrame frame = NewPageFrame(this, {refresh, set, close});
     frame.content->addLayout(grid);
     frame.content->addStretch();

@@ -36,9 +36,9 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(const PageHost& host) : TFeatur
         editors->addWidget(new QLabel(QLatin1String(rows[row].first), this), row, 0);
         editors->addWidget(rows[row].second, row, 1);
     }
-    QPushButton* refresh = NewButton(this, "RefreshBtn", "Refresh");
-    QPushButton* set = NewButton(this, "SetBtn", "Set");
-    QPushButton* close = NewButton(this, "btnClose", "Close");
+    QPushButton* refresh = NamedButton(this, "RefreshBtn", "Refresh");
+    QPushButton* set = NamedButton(this, "SetBtn", "Set");
+    QPushButton* close = NamedButton(this, "btnClose", "Close");
     const PageFrame frame = NewPageFrame(this, {refresh, set, close}, list_, "ST_Count");
     frame.content->addWidget(list_, 1);
     frame.content->addLayout(editors);

@@ -52,12 +52,12 @@ TVlanStaticForm::TVlanStaticForm(const PageHost& host) : TFeaturePage(host, {720
 void TVlanStaticForm::BuildWidgets()
 {
     list_ = Named(new QxListView(this), "LV_dot1qVlanStaticEntry");
-    QPushButton* refresh = NewButton(this, "RefreshBtn", "Refresh");
-    setBtn_ = NewButton(this, "SetBtn", "Set");
-    addBtn_ = NewButton(this, "AddBtn", "Add");
-    deleteBtn_ = NewButton(this, "DeleteBtn", "Delete");
-    QPushButton* stop = NewButton(this, "btnStop", "Stop");
-    QPushButton* close = NewButton(this, "btnClose", "Close");
+    QPushButton* refresh = NamedButton(this, "RefreshBtn", "Refresh");
+    setBtn_ = NamedButton(this, "SetBtn", "Set");
+    addBtn_ = NamedButton(this, "AddBtn", "Add");
+    deleteBtn_ = NamedButton(this, "DeleteBtn", "Delete");
+    QPushButton* stop = NamedButton(this, "btnStop", "Stop");
+    QPushButton* close = NamedButton(this, "btnClose", "Close");
     const PageFrame frame = NewPageFrame(this, {refresh, setBtn_, addBtn_, deleteBtn_, stop, close}, list_, "ST_Count2");
     memo_ = frame.memo;
 

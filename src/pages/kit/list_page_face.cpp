@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "binding/listview.h"
+#include "pages/kit/named_widget.h"
 #include "pages/kit/row_count.h"
 #include "platform/dpi_scale.h"
 
@@ -17,17 +18,14 @@ constexpr int kButtonWidth = 96;
 
 ListPageFace::ListPageFace(QWidget* page, const std::vector<PageButton>& buttons, RowCounter counter)
 {
-    List = new QxListView(page);
-    List->setObjectName(QStringLiteral("ListView1"));
-    Memo = new QPlainTextEdit(page);
-    Memo->setObjectName(QStringLiteral("Memo1"));
+    List = NewNamed<QxListView>(page, "ListView1");
+    Memo = NewNamed<QPlainTextEdit>(page, "Memo1");
     Memo->setReadOnly(true);
     Memo->setMaximumHeight(Scaled(kMemoHeight));
 
     auto* column = new QVBoxLayout;
     if (counter == WithCounter) {
-        Counter = new QLabel(QStringLiteral("0"), page);
-        Counter->setObjectName(QStringLiteral("StaticText1"));
+        Counter = NewNamed<QLabel>(page, "StaticText1", QStringLiteral("0"));
         Counter->setAlignment(Qt::AlignCenter);
         Counter->setFrameShape(QFrame::Panel);
         Counter->setFrameShadow(QFrame::Sunken);
@@ -38,8 +36,7 @@ ListPageFace::ListPageFace(QWidget* page, const std::vector<PageButton>& buttons
         FollowRowCount(Counter, List);
     }
     for (const PageButton& wanted : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(wanted.caption), page);
-        button->setObjectName(QString::fromLatin1(wanted.name));
+        auto* button = NewNamed<QPushButton>(page, wanted.name, QString::fromLatin1(wanted.caption));
         button->setAutoDefault(false);
         button->setFixedWidth(Scaled(kButtonWidth));
         column->addWidget(button);
