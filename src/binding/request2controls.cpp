@@ -194,6 +194,12 @@ void QxSNMPRequest2Controls::Get()
     StartGet();
 }
 
+void QxSNMPRequest2Controls::Stop()
+{
+    request_->Enabled = false;
+    walkStopped_ = busy_;
+}
+
 void QxSNMPRequest2Controls::RaiseIfBusy() const
 {
     if (!Idle()) throw AppException(QString::fromLatin1(kGetDataNotComplete));
@@ -210,6 +216,7 @@ void QxSNMPRequest2Controls::Set(bool refresh, bool collect, const QString& sele
 void QxSNMPRequest2Controls::StartGet()
 {
     Operation = OperationGet;
+    walkStopped_ = false;
     BeforeGet();
     RowCount = 0;
     if (!request_->Enabled) return;
@@ -246,6 +253,7 @@ void QxSNMPRequest2Controls::GetSync()
             for (bool more = request_->ReadSync(true); more; more = request_->ReadSync(false)) {
                 TakeRow();
                 if (alive.expired()) return;  // the page went away while the row was shown
+                if (walkStopped_) break;
             }
         }
         if (alive.expired()) return;
@@ -285,7 +293,7 @@ void QxSNMPRequest2Controls::OnGetAnswer(const QxSNMPError& error)
         // A table's last exchange finds no row (Done); a scalar group is one row.
         if (!table || !error.Done) TakeRow();
         if (alive.expired()) return;
-        if (table && !error.Done && request_->Enabled) {
+        if (table && !error.Done && request_->Enabled && !walkStopped_) {
             ReadNext(false);
             return;
         }

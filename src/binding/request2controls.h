@@ -53,6 +53,11 @@ public:
     // Writes the variable list. Refused (RaiseIfBusy) while an operation runs or waits.
     void Set(bool refresh = true, bool collect = true, const QString& selection = QString(),
              const QStringList* values = nullptr);
+    // Stops: clears the request's Enabled, which drops the reads waiting, and a table walk on its
+    // way ends at its next answer even when Enabled is set again before that answer comes (a
+    // Refresh right after Stop then reads from the start once the stopped walk has ended,
+    // instead of the stopped walk going on).
+    void Stop();
     // Raises "Get data not complete" while an operation runs or waits. A write never waits:
     // by the time it ran, the page would have given back the rows it excluded, and a read would
     // have replaced the values it collected.
@@ -118,6 +123,8 @@ private:
     QPointer<QStatusBar> statusBar_;
     QPointer<QLabel> statusPanel_;
     bool busy_ = false;
+    // The running walk was stopped: it takes no further rows.
+    bool walkStopped_ = false;
     // Synchronous operations of this binding on the stack right now.
     int syncDepth_ = 0;
     // Reads asked for while an operation ran; they run one after the other once it is done.

@@ -91,6 +91,7 @@ private slots:
     void focusedFieldChecked();
     void dataCompleteAndStop_data();
     void dataCompleteAndStop();
+    void readAgainRightAfterStop();
     void dataCompleteStartRead();
     void featurePageReadsOnceAndClosesIdle();
     void featurePageOwnsBindingsOfItsOwnClass();
@@ -372,6 +373,44 @@ void TestPageKit::dataCompleteAndStop()
     QVERIFY2(table->RowCount < 16, qPrintable(QString::number(table->RowCount)));
     QVERIFY(complete.ReadyToWrite(&page, {table}));
     QCOMPARE(boxes.size(), 1);
+}
+
+// Refresh right after Stop, while the stopped walk's answer is still on its way: the stopped
+// walk takes no more rows, and the table is read once more from the start after it.
+void TestPageKit::readAgainRightAfterStop()
+{
+    static const QxSNMPVarDesc ports[] = {
+        {"1.3.6.1.2.1.2.2.1.1", "Port", VarType::Integer, AccessIndex | AccessRead},
+        {"1.3.6.1.2.1.2.2.1.2", "Description", VarType::DisplayString, AccessRead},
+        {nullptr},
+    };
+    SimAgent slow;
+    QVERIFY2(slow.Start({"--delay", "100"}), qPrintable(slow.Error()));
+    const QxSNMPProfile saved = DefaultProfile();
+    DefaultProfile() = slow.Profile(1);
+    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the walk is still running after the first
+    QWidget page;
+    auto* table = new QxSNMPRequest2Edits(&page);
+    table->SetVarList(QxSNMPVarList(ports, VarListKind::Table, 1));
+    int completions = 0;
+    table->Completion = [&](QxSNMPRequest2Controls*, const QxSNMPError&) { ++completions; };
+    DataCompleteFlag complete;
+    complete.Track(table);
+
+    table->Get();
+    QTRY_VERIFY_WITH_TIMEOUT(table->RowCount >= 1, 5000);
+    StopBindings({table});
+    const int askedBeforeStop = static_cast<int>(slow.Received("GETNEXT").size());
+    complete.StartRead(table);
+    QTRY_VERIFY_WITH_TIMEOUT(completions == 2 && !table->Busy(), 10000);
+    DefaultProfile() = saved;
+
+    // The answer in flight, then the whole table again (one exchange per row and one past it).
+    const int asked = static_cast<int>(slow.Received("GETNEXT").size()) - askedBeforeStop;
+    const int rows = 16;  // the ports of ksw-sim's KSW-7116
+    QVERIFY2(asked <= 1 + rows + 1, qPrintable(QString::number(asked)));
+    QCOMPARE(table->RowCount, rows);
+    QVERIFY(complete.Complete());
 }
 
 // A read clears the flag until it has ended, also after a Stop; one that cannot even start

@@ -47,7 +47,7 @@ bool DataCompleteFlag::ReadyToWrite(QWidget* owner, const std::vector<QxSNMPRequ
 void StopBindings(const std::vector<QxSNMPRequest2Controls*>& bindings)
 {
     for (QxSNMPRequest2Controls* binding : bindings)
-        if (binding) binding->Request().Enabled = false;
+        if (binding) binding->Stop();
 }
 
 bool StopAndWaitIdle(const std::vector<QxSNMPRequest2Controls*>& bindings, int timeoutMs)

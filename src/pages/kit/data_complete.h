@@ -40,7 +40,9 @@ private:
 };
 
 // "Stop": clears each request's Enabled flag; a running walk ends after the row in flight and
-// its completion runs as usual. A page sets Enabled again before its next read or write.
+// its completion runs as usual, even when a Refresh sets Enabled again before that row comes
+// (the Refresh then reads from the start once the stopped walk has ended). A page sets Enabled
+// again before its next read or write.
 void StopBindings(const std::vector<QxSNMPRequest2Controls*>& bindings);
 
 // Closing: stop, then wait (processing events) until no binding runs. True when all are idle.
