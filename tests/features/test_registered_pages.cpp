@@ -1,10 +1,12 @@
 // Every hand-built page the menu can open, against ksw-sim: it opens from its factory, its first
-// read ends with "Ok!" in its message area, and it closes again without a message box. A page
-// joins the menu by a row in features/registered_pages.cpp and gets its row here.
+// read ends with "Ok!" in its message area, Enter in its fields presses none of its buttons, and
+// it closes again without a message box. A page joins the menu by a row in
+// features/registered_pages.cpp and gets its row here.
 
 #include <QtTest>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStatusBar>
@@ -195,6 +197,20 @@ void TestRegisteredPages::opensReadsAndCloses()
     QVERIFY2(area, qPrintable(messageArea));
     QTRY_VERIFY2_WITH_TIMEOUT(TextOf(area).contains(QLatin1String("Ok!")), qPrintable(TextOf(area)), 15000);
     QVERIFY2(!TextOf(area).contains(QLatin1String("Get data not complete")), qPrintable(TextOf(area)));
+
+    // Enter in a field presses no button: nothing is read, written or asked.
+    const int mark = sim_.LogMark();
+    for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isEnabled()) continue;
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QTest::qWait(100);
+    QStringList asked;
+    for (const char* type : {"GET", "GETNEXT", "GETBULK", "SET"}) asked << sim_.Received(QString::fromLatin1(type), mark);
+    QCOMPARE(asked, QStringList{});
+    QCOMPARE(messages_, QStringList{});
+    QVERIFY(page->isVisible());
 
     QPointer<QDialog> guard(page.get());
     page->close();

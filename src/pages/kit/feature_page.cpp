@@ -1,6 +1,7 @@
 #include "pages/kit/feature_page.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 #include "binding/request2edits.h"
 #include "pages/page_guard.h"
@@ -46,6 +47,17 @@ void TFeaturePage::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // Posted, so that the page is drawn before it waits for the agent.
     if (!firstReadDone_) QCoreApplication::postEvent(this, new QEvent(FirstReadEvent));
+}
+
+// Enter in a field presses no button, as a dialog's default button would: a page reads or
+// writes only when one of its buttons is clicked (a focused button still takes Enter itself).
+void TFeaturePage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool TFeaturePage::event(QEvent* event)

@@ -66,6 +66,7 @@ protected:
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Adopt(std::unique_ptr<QxSNMPRequest2Edits> binding, const QxSNMPVarDesc* table, uint8_t kind,
