@@ -1,6 +1,6 @@
 #pragma once
-// Widgets the hand-built pages of the AAA and system areas make over and over: named controls
-// (tests and the bindings find them by objectName) and rows of a caption beside its control.
+// Widgets the hand-built pages make over and over: named controls (tests and the bindings find
+// them by objectName; see pages/kit/named_widget.h) and rows of a caption beside its control.
 
 #include <QString>
 

@@ -12,11 +12,12 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "catalogue/pages/l2.h"
-#include "features/l2/named_widget.h"
+#include "features/form_widgets.h"
 #include "features/l2/page_frame.h"
 #include "pages/binding_scopes.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
 
@@ -46,13 +47,13 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(const PageHost& host) : TFeat
     btnEdit = NamedButton(this, "btnEdit", "Edit");
     btnStop = NamedButton(this, "btnStop", "Stop");
     btnClose = NamedButton(this, "btnClose", "Close");
-    ListView1 = NamedWidget<QxListView>(this, "ListView1");
-    Memo1 = NamedWidget<QPlainTextEdit>(this, "Memo1");
+    ListView1 = NewNamed<QxListView>(this, "ListView1");
+    Memo1 = NewNamed<QPlainTextEdit>(this, "Memo1");
     Memo1->setReadOnly(true);
 
-    edtActorKey = NamedWidget<QLineEdit>(this, "edtActorKey");
-    edtPartnerID = NamedWidget<QLineEdit>(this, "edtPartnerID");
-    edtPartnerKey = NamedWidget<QLineEdit>(this, "edtPartnerKey");
+    edtActorKey = NewNamed<QLineEdit>(this, "edtActorKey");
+    edtPartnerID = NewNamed<QLineEdit>(this, "edtPartnerID");
+    edtPartnerKey = NewNamed<QLineEdit>(this, "edtPartnerKey");
 
     auto* states = new QTabWidget(this);
     const std::pair<const char*, QString> tabs[] = {

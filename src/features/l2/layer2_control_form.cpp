@@ -11,10 +11,11 @@
 #include <QTimer>
 
 #include "binding/request2edits.h"
-#include "features/l2/named_widget.h"
+#include "features/form_widgets.h"
 #include "features/l2/page_frame.h"
 #include "pages/kit/excluded_objects.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
 
@@ -85,7 +86,7 @@ TLayer2ControlForm::TLayer2ControlForm(const PageHost& host) : TFeaturePage(host
     webPort_ = AddBinding(kLayer2WebPort, VarListKind::ScalarGroup, 0);
     telnetPort_ = AddBinding(kLayer2TelnetPort, VarListKind::ScalarGroup, 0);
     authTrap_ = AddBinding(kAuthenticationTrap, VarListKind::ScalarGroup, 0);
-    Memo1 = NamedWidget<QPlainTextEdit>(this, "Memo1");
+    Memo1 = NewNamed<QPlainTextEdit>(this, "Memo1");
     Memo1->setReadOnly(true);
     for (QxSNMPRequest2Edits* binding : {main_, webPort_, telnetPort_, authTrap_}) {
         binding->Mode = QxSNMPRequest2Controls::ModeSync;
@@ -133,15 +134,15 @@ void TLayer2ControlForm::BuildRows()
         QxSNMPRequest2Edits* binding = bindingOf(row.list);
         QWidget* control = nullptr;
         if (row.format) {
-            auto* edit = NamedWidget<QLineEdit>(this, row.control);
+            auto* edit = NewNamed<QLineEdit>(this, row.control);
             binding->BindEdits(row.position, QString::fromLatin1(row.format), {edit});
             control = edit;
         } else {
-            auto* combo = NamedWidget<QComboBox>(this, row.control);
+            auto* combo = NewNamed<QComboBox>(this, row.control);
             binding->BindComboBox(row.position, combo);
             control = combo;
         }
-        auto* tick = NamedWidget<QCheckBox>(this, row.tickBox);
+        auto* tick = NewNamed<QCheckBox>(this, row.tickBox);
         grid->addWidget(tick, line, 0);
         grid->addWidget(new QLabel(QString::fromLatin1(row.label), this), line, 1);
         grid->addWidget(control, line, 2);
@@ -152,8 +153,8 @@ void TLayer2ControlForm::BuildRows()
     }
     // "Snooping Multicast Route Only State" and "PoE State": settings this switch does not have,
     // present but never shown and bound to nothing.
-    for (const char* name : {"CheckBox2", "CheckBox15"}) NamedWidget<QCheckBox>(this, name)->hide();
-    for (const char* name : {"SnoopingComBo", "cbxPOE"}) NamedWidget<QComboBox>(this, name)->hide();
+    for (const char* name : {"CheckBox2", "CheckBox15"}) NewNamed<QCheckBox>(this, name)->hide();
+    for (const char* name : {"SnoopingComBo", "cbxPOE"}) NewNamed<QComboBox>(this, name)->hide();
 
     for (const char* name : kEmptyCheckOrder) checkOrder_.push_back(rows.value(QString::fromLatin1(name)));
     auto service = [&](const char* tick, QxSNMPRequest2Edits* binding, const char* state) {

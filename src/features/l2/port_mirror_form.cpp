@@ -14,12 +14,13 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "catalogue/pages/l2.h"
-#include "features/l2/named_widget.h"
+#include "features/form_widgets.h"
 #include "features/l2/page_frame.h"
 #include "features/l2/port_fields.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
 
@@ -44,19 +45,19 @@ TPortMirrorForm::TPortMirrorForm(const PageHost& host) : TFeaturePage(host, {560
 {
     BT_Refresh = NamedButton(this, "BT_Refresh", "Refresh");
     BT_Set = NamedButton(this, "BT_Set", "Set");
-    PortEdit = NamedWidget<QLineEdit>(this, "PortEdit");
+    PortEdit = NewNamed<QLineEdit>(this, "PortEdit");
     AcceptDigitsOnly(PortEdit);
-    State_Combox = NamedWidget<QComboBox>(this, "State_Combox");
+    State_Combox = NewNamed<QComboBox>(this, "State_Combox");
     // Held for the bindings only: the target port as the agent numbers it, the unit, and the
     // trunk groups with the members of the one selected.
-    ET_TargetPort = NamedWidget<QLineEdit>(this, "ET_TargetPort");
+    ET_TargetPort = NewNamed<QLineEdit>(this, "ET_TargetPort");
     ET_TargetPort->hide();
-    UnitEdit = NamedWidget<QLineEdit>(this, "UnitEdit");
+    UnitEdit = NewNamed<QLineEdit>(this, "UnitEdit");
     UnitEdit->setText(QStringLiteral("1"));
     UnitEdit->hide();
-    LV_PortTrunk = NamedWidget<QxListView>(this, "LV_PortTrunk");
+    LV_PortTrunk = NewNamed<QxListView>(this, "LV_PortTrunk");
     LV_PortTrunk->hide();
-    ED_MasterPort = NamedWidget<QLineEdit>(this, "ED_MasterPort");
+    ED_MasterPort = NewNamed<QLineEdit>(this, "ED_MasterPort");
     ED_MasterPort->hide();
     auto* trunkSheet = new QWidget(this);
     trunkSheet->hide();
@@ -71,7 +72,7 @@ TPortMirrorForm::TPortMirrorForm(const PageHost& host) : TFeaturePage(host, {560
     sourceLayout->addWidget(ingress);
     sourceLayout->addWidget(egress);
 
-    StatusBar1 = NamedWidget<QStatusBar>(this, "StatusBar1");
+    StatusBar1 = NewNamed<QStatusBar>(this, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
     auto* target = new QHBoxLayout;

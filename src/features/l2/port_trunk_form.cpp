@@ -14,13 +14,14 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "catalogue/pages/l2.h"
-#include "features/l2/named_widget.h"
+#include "features/form_widgets.h"
 #include "features/l2/page_frame.h"
 #include "features/l2/port_fields.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/excluded_objects.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
 
@@ -49,21 +50,21 @@ TPortTrunkForm::TPortTrunkForm(const PageHost& host)
     SetBtn = NamedButton(this, "SetBtn", "Set");
     BT_Close = NamedButton(this, "BT_Close", "Close");
 
-    LV_PortTrunk = NamedWidget<QxListView>(this, "LV_PortTrunk");
+    LV_PortTrunk = NewNamed<QxListView>(this, "LV_PortTrunk");
 
-    ED_Index = NamedWidget<QLineEdit>(this, "ED_Index");
-    PortEdit = NamedWidget<QLineEdit>(this, "PortEdit");
+    ED_Index = NewNamed<QLineEdit>(this, "ED_Index");
+    PortEdit = NewNamed<QLineEdit>(this, "PortEdit");
     AcceptDigitsOnly(PortEdit);
-    ComboBox1 = NamedWidget<QComboBox>(this, "ComboBox1");
+    ComboBox1 = NewNamed<QComboBox>(this, "ComboBox1");
     ComboBox1->addItems({QStringLiteral("enable"), QStringLiteral("disable")});
     ComboBox1->setCurrentIndex(-1);
-    Combo_Type = NamedWidget<QComboBox>(this, "Combo_Type");
+    Combo_Type = NewNamed<QComboBox>(this, "Combo_Type");
     // Held for the binding only: the master port as a number, the state written, the unit.
-    ED_MasterPort = NamedWidget<QLineEdit>(this, "ED_MasterPort");
+    ED_MasterPort = NewNamed<QLineEdit>(this, "ED_MasterPort");
     ED_MasterPort->hide();
-    Combo_State = NamedWidget<QComboBox>(this, "Combo_State");
+    Combo_State = NewNamed<QComboBox>(this, "Combo_State");
     Combo_State->hide();
-    UnitEdit = NamedWidget<QLineEdit>(this, "UnitEdit");
+    UnitEdit = NewNamed<QLineEdit>(this, "UnitEdit");
     UnitEdit->setText(QStringLiteral("1"));
     AcceptDigitsOnly(UnitEdit);
     UnitEdit->hide();
@@ -77,7 +78,7 @@ TPortTrunkForm::TPortTrunkForm(const PageHost& host)
     activePorts_ = UnitOnePortPanel(activeSheet, QStringLiteral("ActivePortsPanel"), kPanelColumns);
     activePorts_->DisableAll();  // shown, never edited
 
-    StatusBar1 = NamedWidget<QStatusBar>(this, "StatusBar1");
+    StatusBar1 = NewNamed<QStatusBar>(this, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
     auto* editors = new QGridLayout;

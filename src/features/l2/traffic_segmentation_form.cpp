@@ -11,11 +11,12 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "catalogue/pages/l2.h"
-#include "features/l2/named_widget.h"
+#include "features/form_widgets.h"
 #include "features/l2/page_frame.h"
 #include "features/l2/port_fields.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
 
@@ -34,17 +35,17 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(const PageHost& host) : TFeat
     BT_Get = NamedButton(this, "BT_Get", "Refresh");
     BT_Set = NamedButton(this, "BT_Set", "Set");
     StopBtn = NamedButton(this, "StopBtn", "Stop");
-    LV_TrafficForward = NamedWidget<QxListView>(this, "LV_TrafficForward");
-    Combo_Port = NamedWidget<QLineEdit>(this, "Combo_Port");
+    LV_TrafficForward = NewNamed<QxListView>(this, "LV_TrafficForward");
+    Combo_Port = NewNamed<QLineEdit>(this, "Combo_Port");
     Combo_Port->setReadOnly(true);
     // The row's port as the agent numbers it, and its unit: for the binding only.
-    Combo_Unit = NamedWidget<QLineEdit>(this, "Combo_Unit");
+    Combo_Unit = NewNamed<QLineEdit>(this, "Combo_Unit");
     Combo_Unit->hide();
-    ST_Port = NamedWidget<QLabel>(this, "ST_Port");
+    ST_Port = NewNamed<QLabel>(this, "ST_Port");
     ST_Port->hide();
     auto* portsSheet = new QWidget(this);
     forwardPorts_ = UnitOnePortPanel(portsSheet, QStringLiteral("ForwardPortsPanel"), kPanelColumns);
-    StatusBar1 = NamedWidget<QStatusBar>(this, "StatusBar1");
+    StatusBar1 = NewNamed<QStatusBar>(this, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
     auto* port = new QHBoxLayout;
