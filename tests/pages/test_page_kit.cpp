@@ -72,6 +72,44 @@ QString LastLine(const QPlainTextEdit* memo)
     return memo->toPlainText().section(QLatin1Char('\n'), -1);
 }
 
+// The ifTable of a ksw-sim that answers late, walked one row per exchange: the walk is still
+// running after its first row. Completions are counted; the data-complete flag follows the walk.
+class SlowWalk {
+    // Declared first, so that it outlives the page and its binding.
+    SimAgent slow_;
+    const QxSNMPProfile saved_ = DefaultProfile();
+
+public:
+    static constexpr int kRows = 16;  // the ports of ksw-sim's KSW-7116
+
+    bool Start(int delayMs)
+    {
+        if (!slow_.Start({"--delay", QString::number(delayMs)})) return false;
+        DefaultProfile() = slow_.Profile(1);
+        DefaultProfile().BulkMaxRepetitions = 0;
+        table = new QxSNMPRequest2Edits(&page);
+        table->SetVarList(QxSNMPVarList(kPorts, VarListKind::Table, 1));
+        table->Completion = [this](QxSNMPRequest2Controls*, const QxSNMPError&) { ++completions; };
+        complete.Track(table);
+        return true;
+    }
+    ~SlowWalk() { DefaultProfile() = saved_; }
+    QString Error() const { return slow_.Error(); }
+    int Asked() const { return static_cast<int>(slow_.Received("GETNEXT").size()); }
+
+    QWidget page;
+    QxSNMPRequest2Edits* table = nullptr;
+    int completions = 0;
+    DataCompleteFlag complete;
+
+private:
+    static constexpr QxSNMPVarDesc kPorts[] = {
+        {"1.3.6.1.2.1.2.2.1.1", "Port", VarType::Integer, AccessIndex | AccessRead},
+        {"1.3.6.1.2.1.2.2.1.2", "Description", VarType::DisplayString, AccessRead},
+        {nullptr},
+    };
+};
+
 }  // namespace
 
 class TestPageKit : public QObject {
@@ -332,23 +370,9 @@ void TestPageKit::dataCompleteAndStop_data()
 void TestPageKit::dataCompleteAndStop()
 {
     QFETCH(bool, closing);
-    static const QxSNMPVarDesc ports[] = {
-        {"1.3.6.1.2.1.2.2.1.1", "Port", VarType::Integer, AccessIndex | AccessRead},
-        {"1.3.6.1.2.1.2.2.1.2", "Description", VarType::DisplayString, AccessRead},
-        {nullptr},
-    };
-    SimAgent slow;
-    QVERIFY2(slow.Start({"--delay", "150"}), qPrintable(slow.Error()));
-    const QxSNMPProfile saved = DefaultProfile();
-    DefaultProfile() = slow.Profile(1);
-    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the walk is still running after the first
-    QWidget page;
-    auto* table = new QxSNMPRequest2Edits(&page);
-    table->SetVarList(QxSNMPVarList(ports, VarListKind::Table, 1));
-    int completions = 0;
-    table->Completion = [&](QxSNMPRequest2Controls*, const QxSNMPError&) { ++completions; };
-    DataCompleteFlag complete;
-    complete.Track(table);
+    SlowWalk walk;
+    QVERIFY2(walk.Start(150), qPrintable(walk.Error()));
+    QxSNMPRequest2Edits* table = walk.table;
     QStringList boxes;
     SetMessageBoxHook([&](const MessageBoxRequest& request) {
         boxes << request.text;
@@ -357,8 +381,8 @@ void TestPageKit::dataCompleteAndStop()
 
     table->Get();
     QTRY_VERIFY_WITH_TIMEOUT(table->RowCount >= 1, 5000);
-    QVERIFY(!complete.Complete());
-    QVERIFY(!complete.ReadyToWrite(&page, {table}));
+    QVERIFY(!walk.complete.Complete());
+    QVERIFY(!walk.complete.ReadyToWrite(&walk.page, {table}));
     QCOMPARE(boxes, QStringList{"Get data not complete"});
     if (closing) {
         QVERIFY(StopAndWaitIdle({table}, 5000));
@@ -367,11 +391,10 @@ void TestPageKit::dataCompleteAndStop()
         QTRY_VERIFY_WITH_TIMEOUT(!table->Busy(), 5000);
     }
     SetMessageBoxHook({});
-    DefaultProfile() = saved;
-    QVERIFY(complete.Complete());
-    QCOMPARE(completions, 1);
-    QVERIFY2(table->RowCount < 16, qPrintable(QString::number(table->RowCount)));
-    QVERIFY(complete.ReadyToWrite(&page, {table}));
+    QVERIFY(walk.complete.Complete());
+    QCOMPARE(walk.completions, 1);
+    QVERIFY2(table->RowCount < SlowWalk::kRows, qPrintable(QString::number(table->RowCount)));
+    QVERIFY(walk.complete.ReadyToWrite(&walk.page, {table}));
     QCOMPARE(boxes.size(), 1);
 }
 
@@ -379,38 +402,20 @@ void TestPageKit::dataCompleteAndStop()
 // walk takes no more rows, and the table is read once more from the start after it.
 void TestPageKit::readAgainRightAfterStop()
 {
-    static const QxSNMPVarDesc ports[] = {
-        {"1.3.6.1.2.1.2.2.1.1", "Port", VarType::Integer, AccessIndex | AccessRead},
-        {"1.3.6.1.2.1.2.2.1.2", "Description", VarType::DisplayString, AccessRead},
-        {nullptr},
-    };
-    SimAgent slow;
-    QVERIFY2(slow.Start({"--delay", "100"}), qPrintable(slow.Error()));
-    const QxSNMPProfile saved = DefaultProfile();
-    DefaultProfile() = slow.Profile(1);
-    DefaultProfile().BulkMaxRepetitions = 0;  // one row per exchange: the walk is still running after the first
-    QWidget page;
-    auto* table = new QxSNMPRequest2Edits(&page);
-    table->SetVarList(QxSNMPVarList(ports, VarListKind::Table, 1));
-    int completions = 0;
-    table->Completion = [&](QxSNMPRequest2Controls*, const QxSNMPError&) { ++completions; };
-    DataCompleteFlag complete;
-    complete.Track(table);
-
-    table->Get();
-    QTRY_VERIFY_WITH_TIMEOUT(table->RowCount >= 1, 5000);
-    StopBindings({table});
-    const int askedBeforeStop = static_cast<int>(slow.Received("GETNEXT").size());
-    complete.StartRead(table);
-    QTRY_VERIFY_WITH_TIMEOUT(completions == 2 && !table->Busy(), 10000);
-    DefaultProfile() = saved;
+    SlowWalk walk;
+    QVERIFY2(walk.Start(100), qPrintable(walk.Error()));
+    walk.table->Get();
+    QTRY_VERIFY_WITH_TIMEOUT(walk.table->RowCount >= 1, 5000);
+    StopBindings({walk.table});
+    const int askedBeforeStop = walk.Asked();
+    walk.complete.StartRead(walk.table);
+    QTRY_VERIFY_WITH_TIMEOUT(walk.completions == 2 && !walk.table->Busy(), 10000);
 
     // The answer in flight, then the whole table again (one exchange per row and one past it).
-    const int asked = static_cast<int>(slow.Received("GETNEXT").size()) - askedBeforeStop;
-    const int rows = 16;  // the ports of ksw-sim's KSW-7116
-    QVERIFY2(asked <= 1 + rows + 1, qPrintable(QString::number(asked)));
-    QCOMPARE(table->RowCount, rows);
-    QVERIFY(complete.Complete());
+    const int asked = walk.Asked() - askedBeforeStop;
+    QVERIFY2(asked <= 1 + SlowWalk::kRows + 1, qPrintable(QString::number(asked)));
+    QCOMPARE(walk.table->RowCount, SlowWalk::kRows);
+    QVERIFY(walk.complete.Complete());
 }
 
 // A read clears the flag until it has ended, also after a Stop; one that cannot even start
