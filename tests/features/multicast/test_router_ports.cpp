@@ -83,8 +83,9 @@ void TestRouterPorts::nothingWrittenOrReadWhileReading()
     QFETCH(Opener, open);
     QFETCH(QString, entry);
     PageUnderTest page;
-    // Every answer a second late: a walk of the one VLAN takes two answers.
-    QVERIFY2(open(page, {"--delay", "1000"}), qPrintable(page.Error()));
+    // Every answer late, though within the one-second time-out (a retry would count as one more
+    // walk): a walk of the one VLAN takes two answers.
+    QVERIFY2(open(page, {"--delay", "600"}), qPrintable(page.Error()));
     page.Binding()->Request().BulkMaxRepetitions = 0;  // one row per exchange: the walk runs on after its row
     const int mark = page.Sim().LogMark();
     page.Press("btnGet");
