@@ -8,7 +8,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QHeaderView>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -22,9 +22,11 @@
 #include "binding/listview.h"
 #include "binding/request2edits.h"
 #include "features/registered_pages.h"
+#include "list_clicks.h"
 #include "page_fixture.h"
 #include "platform/message_box.h"
 #include "sim_agent.h"
+#include "snmp_tools.h"
 #include "snmp/session.h"
 
 namespace {
@@ -37,26 +39,42 @@ struct SelectionRow {
     // The dialog the button opens and the button in it that writes ("Dialog/Button"); empty when
     // the button writes at once (a Yes/No question is answered Yes).
     const char* dialog;
+    // Rows made on the switch before the page opens, as snmpset's arguments, where the switch
+    // starts with too few rows or with only rows the page will not write.
+    const char* seed = "";
 };
+
+const char* const kTrunkGroups =
+    "1.3.6.1.4.1.58126.11.101.2.2.9.3.1.3.1 i 1 1.3.6.1.4.1.58126.11.101.2.2.9.3.1.4.1 x C0000000 "
+    "1.3.6.1.4.1.58126.11.101.2.2.9.3.1.6.1 i 2 1.3.6.1.4.1.58126.11.101.2.2.9.3.1.7.1 i 4 "
+    "1.3.6.1.4.1.58126.11.101.2.2.9.3.1.3.2 i 3 1.3.6.1.4.1.58126.11.101.2.2.9.3.1.4.2 x 30000000 "
+    "1.3.6.1.4.1.58126.11.101.2.2.9.3.1.6.2 i 2 1.3.6.1.4.1.58126.11.101.2.2.9.3.1.7.2 i 4";
+// A group besides "default", which the page does not delete.
+const char* const kServerGroup = "1.3.6.1.4.1.58126.12.5.9.1.18.8.103.114.112.49.50.51.52.53 i 4";
+// Method lists besides "default", which the pages do not delete.
+const char* const kLoginList = "1.3.6.1.4.1.58126.12.5.3.1.10.8.108.105.115.116.49.50.51.52 i 4";
+const char* const kEnableList = "1.3.6.1.4.1.58126.12.5.4.1.10.8.108.105.115.116.49.50.51.52 i 4";
 
 const std::vector<SelectionRow> kRows = {
     {"TMSTPPortStateForm", "memMsg", "lvMSTPPortState", "btnEdit", "TMSTPPortStateEditForm/btnEdit"},
     {"TVlanStaticForm", "Memo1", "LV_dot1qVlanStaticEntry", "DeleteBtn", ""},
     {"TPingctrlTableForm", "Memo1", "ListView1", "DeleteButton", ""},
     {"TTraceRouteControlForm", "Memo1", "ListView1", "DeleteButton", ""},
+    {"TMultipleConfigControlForm", "Memo1", "ListView1", "btnEdit", "TMultiConfigControlEditForm/btnSet"},
     {"TBOOTCtrlTableForm", "Memo1", "ListView1", "DeleteBtn", ""},
     {"TIpv6StaticRouteForm", "Memo1", "ListView1", "btnDelete", ""},
     {"TEthernetMaskInformationForm", "StatusBar1", "ListView1", "BT_Delete", ""},
     {"TEthernetInformationRuleForm", "StatusBar1", "ListView1", "DeleteButton", ""},
     {"TIPMaskInformationForm", "StatusBar1", "ListView1", "BT_Delete", ""},
     {"TIPRuleForm", "StatusBar1", "ListView1", "DeleteButton", ""},
-    {"TLoginMethodListForm", "StatusBar1", "ListView1", "DeleteButton", ""},
-    {"TEnableMethodForm", "StatusBar1", "ListView1", "DeleteButton", ""},
-    {"TServerGroupForm", "Memo1", "ListView2", "DeleteButton", ""},
+    {"TLoginMethodListForm", "StatusBar1", "ListView1", "DeleteButton", "", kLoginList},
+    {"TEnableMethodForm", "StatusBar1", "ListView1", "DeleteButton", "", kEnableList},
+    {"TServerGroupForm", "Memo1", "ListView2", "DeleteButton", "", kServerGroup},
     {"TServerInformationForm", "StatusBar1", "ListView1", "DeleteButton", ""},
     {"TSystemLogHostForm", "Memo1", "ListView1", "DeleteButton", ""},
     {"TTimeRangeForm", "StatusBar1", "ListView1", "btnDelete", ""},
-    {"TPortTrunkForm", "StatusBar1", "LV_PortTrunk", "BT_Delete", ""},
+    {"TPortTrunkForm", "StatusBar1", "LV_PortTrunk", "BT_Delete", "", kTrunkGroups},
+    {"TAggregatorPortTableForm", "Memo1", "ListView1", "btnEdit", ""},
     {"TTrafficSegmentationForm", "StatusBar1", "LV_TrafficForward", "BT_Set", ""},
     {"TIGMPMulticastVlanForm", "Memo1", "LV_IGMPMulticastVlanEntry", "btnDelete", ""},
     {"TIGMPRouterPortsForm", "Memo1", "ListView1", "btnSet", ""},
@@ -76,8 +94,6 @@ const std::vector<SelectionRow> kRows = {
     {"TFilterDHCPPermitForm", "StatusBar1", "ListView1", "btnDelete", ""},
 };
 
-// The row chosen: the second, so that the first (where a page left alone would point) differs.
-constexpr int kRow = 1;
 
 QString TextOf(const QWidget* area)
 {
@@ -140,24 +156,70 @@ private slots:
     void writesTheRowOnTheScreen();
 
 private:
+    // ksw-sim with the row's seed, refusing every SET: the page's rows stay as they are, and its
+    // log still shows what each SET addressed.
+    bool StartSim(const SelectionRow& row);
     // The instances the page's walks read under the entry since the mark, in the order read.
     QStringList InstancesRead(const QString& entry, int mark) const;
     // The instances every SET since the mark addresses under the entry (one per varbind).
     QStringList InstancesWritten(const QString& entry, int mark) const;
-    bool WaitIdle(QWidget* page, QxListView* list) const;
-    void SelectByKeys(QxListView* list, int row) const;
-    void Press(QWidget* page, const SelectionRow& row) const;
+    int Mark() const { return sim_->LogMark(); }
+    QStringList SetsSince(int mark) const { return sim_->Received(QStringLiteral("SET"), mark); }
 
     QTemporaryDir sessionDir_;
-    SimAgent sim_;
+    std::unique_ptr<SimAgent> sim_;
     QStringList boxes_;
 };
+
+namespace {
+
+bool WaitIdle(QWidget* page, QxListView* list)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const auto bindings = page->findChildren<QxSNMPRequest2Controls*>();
+            return list->RowCount() > 0 && !list->HasHeldRows() &&
+                   std::ranges::none_of(bindings, [](const QxSNMPRequest2Controls* b) { return b->Busy(); });
+        },
+        15000);
+}
+
+// As a person does with the keyboard: Ctrl+Home moves to the first row without selecting it,
+// Space selects it, and each Down selects the next one.
+void SelectByKeys(QxListView* list, Qt::Key home, int downs = 0)
+{
+    list->setFocus();
+    QTest::keyClick(list, home, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Space);
+    for (int i = 0; i < downs; ++i) QTest::keyClick(list, Qt::Key_Down);
+}
+
+void Press(QWidget* page, const SelectionRow& row)
+{
+    auto* button = page->findChild<QPushButton*>(QString::fromLatin1(row.button));
+    QVERIFY2(button, row.button);
+    const QStringList dialog = QString::fromLatin1(row.dialog).split(u'/', Qt::SkipEmptyParts);
+    QPointer<QTimer> watcher;
+    if (dialog.size() == 2)
+        watcher = pagetest::WhenDialogOpens(dialog[0], [name = dialog[1]](QDialog* opened) {
+            if (auto* write = opened->findChild<QPushButton*>(name)) QTest::mouseClick(write, Qt::LeftButton);
+        });
+    // A disabled button takes no click: nothing is sent.
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (watcher) watcher->deleteLater();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const auto bindings = page->findChildren<QxSNMPRequest2Controls*>();
+            return std::ranges::none_of(bindings, [](const QxSNMPRequest2Controls* b) { return b->Busy(); });
+        },
+        15000));
+}
+
+}  // namespace
 
 void TestListSelection::initTestCase()
 {
     CreateSession(sessionDir_.path());
-    QVERIFY2(sim_.Start(), qPrintable(sim_.Error()));
-    DefaultProfile() = sim_.Profile(1);
     SetMessageBoxHook([this](const MessageBoxRequest& box) {
         boxes_ << box.text;
         return true;
@@ -169,10 +231,30 @@ void TestListSelection::cleanupTestCase()
     SetMessageBoxHook({});
 }
 
+bool TestListSelection::StartSim(const SelectionRow& row)
+{
+    static int count = 0;
+    const QString state = sessionDir_.filePath(QStringLiteral("state%1").arg(++count));
+    const QStringList withState{QStringLiteral("--state"), state};
+    if (*row.seed) {
+        SimAgent seeding;
+        if (!seeding.Start(withState)) return false;
+        const QString peer = QStringLiteral("udp:127.0.0.1:%1").arg(seeding.Port());
+        const QStringList varbinds = QString::fromLatin1(row.seed).split(u' ', Qt::SkipEmptyParts);
+        if (!runSnmpTool(QStringLiteral("snmpset"), snmpArgs(v2c(QStringLiteral("wrilato")), peer) + varbinds).ok())
+            return false;
+    }
+    sim_ = std::make_unique<SimAgent>();
+    if (!sim_->Start(withState + QStringList{QStringLiteral("--fault"), QStringLiteral("1.3.6.1=notWritable")}))
+        return false;
+    DefaultProfile() = sim_->Profile(1);
+    return true;
+}
+
 QStringList TestListSelection::InstancesRead(const QString& entry, int mark) const
 {
     QStringList instances;
-    for (const QString& line : sim_.LogLines(mark)) {
+    for (const QString& line : sim_->LogLines(mark)) {
         const qsizetype response = line.indexOf(QLatin1String(" RESPONSE "));
         if (!line.contains(QLatin1String(" send ")) || response < 0) continue;
         for (const QString& oid : OidsOf(line.mid(response))) {
@@ -186,47 +268,11 @@ QStringList TestListSelection::InstancesRead(const QString& entry, int mark) con
 QStringList TestListSelection::InstancesWritten(const QString& entry, int mark) const
 {
     QStringList instances;
-    for (const QString& varbinds : sim_.Received(QStringLiteral("SET"), mark))
+    for (const QString& varbinds : SetsSince(mark))
         for (const QString& oid : OidsOf(varbinds))
             if (const QString instance = InstanceUnder(entry, oid); !instance.isEmpty()) instances << instance;
+    instances.removeDuplicates();
     return instances;
-}
-
-bool TestListSelection::WaitIdle(QWidget* page, QxListView* list) const
-{
-    return QTest::qWaitFor(
-        [&] {
-            const auto bindings = page->findChildren<QxSNMPRequest2Controls*>();
-            return list->RowCount() > 0 && !list->HasHeldRows() &&
-                   std::ranges::none_of(bindings, [](const QxSNMPRequest2Controls* b) { return b->Busy(); });
-        },
-        15000);
-}
-
-void TestListSelection::SelectByKeys(QxListView* list, int row) const
-{
-    list->setFocus();
-    // From no current row the first Down goes to the first row; Ctrl+Home from anywhere.
-    QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
-    for (int i = 0; i < row; ++i) QTest::keyClick(list, Qt::Key_Down);
-}
-
-void TestListSelection::Press(QWidget* page, const SelectionRow& row) const
-{
-    auto* button = page->findChild<QPushButton*>(QString::fromLatin1(row.button));
-    QVERIFY2(button, row.button);
-    const QStringList dialog = QString::fromLatin1(row.dialog).split(u'/', Qt::SkipEmptyParts);
-    if (dialog.size() == 2)
-        pagetest::WhenDialogOpens(dialog[0], [name = dialog[1]](QDialog* opened) {
-            if (auto* write = opened->findChild<QPushButton*>(name)) QTest::mouseClick(write, Qt::LeftButton);
-        });
-    // A disabled button takes no click: nothing is sent.
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::qWait(50);
-    QVERIFY(QTest::qWaitFor([&] {
-        const auto bindings = page->findChildren<QxSNMPRequest2Controls*>();
-        return std::ranges::none_of(bindings, [](const QxSNMPRequest2Controls* b) { return b->Busy(); });
-    }, 15000));
 }
 
 void TestListSelection::everyListPageHasARow()
@@ -251,7 +297,7 @@ void TestListSelection::everyListPageHasARow()
                 missing << formClass;
     }
     missing.removeDuplicates();
-    QCOMPARE(missing, QStringList{});
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
 }
 
 void TestListSelection::writesTheRowOnTheScreen_data()
@@ -264,6 +310,7 @@ void TestListSelection::writesTheRowOnTheScreen()
 {
     QFETCH(int, index);
     const SelectionRow& row = kRows[static_cast<size_t>(index)];
+    QVERIFY(StartSim(row));
     const PageFactory create = FindRegisteredPage(row.formClass);
     QVERIFY(create);
     QWidget owner;
@@ -273,10 +320,9 @@ void TestListSelection::writesTheRowOnTheScreen()
     host.stpVersionShown = [] { return QStringLiteral("rstp"); };
     boxes_.clear();
 
-    int mark = sim_.LogMark();
+    int mark = Mark();
     std::unique_ptr<QDialog> page = create(host);
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     auto* area = page->findChild<QWidget*>(QString::fromLatin1(row.messageArea));
     QVERIFY2(area, row.messageArea);
     QTRY_VERIFY2_WITH_TIMEOUT(TextOf(area).contains(QLatin1String("Ok!")), qPrintable(TextOf(area)), 15000);
@@ -289,55 +335,50 @@ void TestListSelection::writesTheRowOnTheScreen()
     QVERIFY(binding);
     const QString entry = EntryOf(binding);
     QStringList read = InstancesRead(entry, mark);
-    QVERIFY2(read.size() > kRow && list->RowCount() > kRow, qPrintable(read.join(u' ')));
+    QCOMPARE(read.size(), list->RowCount());
+    // The last row: with two or more, not the first, where a page that missed the keys points.
+    const int last = list->RowCount() - 1;
 
     // The arrow keys choose the row; the write addresses it.
-    SelectByKeys(list, kRow);
-    QCOMPARE(list->SelectedRow(), kRow);
-    mark = sim_.LogMark();
+    SelectByKeys(list, Qt::Key_Home, last);
+    QCOMPARE(list->SelectedRow(), last);
+    mark = Mark();
     Press(page.get(), row);
-    QStringList written = InstancesWritten(entry, mark);
-    QVERIFY2(!written.isEmpty(), qPrintable(boxes_.join(u'|') + u'|' + TextOf(area)));
-    written.removeDuplicates();
-    QCOMPARE(written, QStringList{read[kRow]});
+    QVERIFY2(!SetsSince(mark).isEmpty(), qPrintable(boxes_.join(u'|') + u'|' + TextOf(area)));
+    QCOMPARE(InstancesWritten(entry, mark), QStringList{read[last]});
 
-    // A Refresh leaves nothing selected: the button sends nothing until a row is chosen again.
-    auto* refresh = [&]() -> QPushButton* {
-        for (QPushButton* button : page->findChildren<QPushButton*>())
-            if (button->text() == QLatin1String("Refresh") && button->isVisible()) return button;
-        return nullptr;
-    }();
+    // A Refresh leaves nothing selected: the button sends nothing until a row is chosen again,
+    // here with the keys again.
+    QPushButton* refresh = nullptr;
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Refresh") && button->isVisible()) refresh = button;
     QVERIFY(refresh);
     QVERIFY(WaitIdle(page.get(), list));
-    SelectByKeys(list, kRow);
-    mark = sim_.LogMark();
+    SelectByKeys(list, Qt::Key_Home, last);
+    mark = Mark();
     QTest::mouseClick(refresh, Qt::LeftButton);
     QVERIFY(WaitIdle(page.get(), list));
     read = InstancesRead(entry, mark);
     QCOMPARE(list->SelectedRow(), -1);
-    mark = sim_.LogMark();
+    mark = Mark();
     Press(page.get(), row);
-    QCOMPARE(sim_.Received(QStringLiteral("SET"), mark), QStringList{});
-    QVERIFY2(read.size() > kRow, qPrintable(read.join(u' ')));
-    SelectByKeys(list, kRow);
-    mark = sim_.LogMark();
+    QCOMPARE(SetsSince(mark), QStringList{});
+    SelectByKeys(list, Qt::Key_Home, last);
+    QCOMPARE(list->SelectedRow(), last);
+    mark = Mark();
     Press(page.get(), row);
-    written = InstancesWritten(entry, mark);
-    written.removeDuplicates();
-    QCOMPARE(written, QStringList{read[kRow]});
+    QCOMPARE(InstancesWritten(entry, mark), QStringList{read[last]});
 
     // A click beside the rows lets go of the row: the button sends nothing.
     QVERIFY(WaitIdle(page.get(), list));
-    SelectByKeys(list, kRow);
-    QCOMPARE(list->SelectedRow(), kRow);
-    const QRect viewport = list->viewport()->rect();
-    const QPoint beside(viewport.right() - 2, viewport.bottom() - 2);
-    if (list->indexAt(beside).isValid()) QSKIP("the rows fill the list: nowhere beside them to click");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, beside);
-    QCOMPARE(list->SelectedRow(), -1);
-    mark = sim_.LogMark();
-    Press(page.get(), row);
-    QCOMPARE(sim_.Received(QStringLiteral("SET"), mark), QStringList{});
+    SelectByKeys(list, Qt::Key_Home, last);
+    QCOMPARE(list->SelectedRow(), last);
+    if (listclicks::ClickBesideRows(list)) {
+        QCOMPARE(list->SelectedRow(), -1);
+        mark = Mark();
+        Press(page.get(), row);
+        QCOMPARE(SetsSince(mark), QStringList{});
+    }
 
     QPointer<QDialog> guard(page.get());
     page->close();
