@@ -4,7 +4,6 @@
 
 #include "binding/guarded.h"
 #include "binding/listview.h"
-#include "binding/request2controls.h"
 
 ListPageState::ListPageState(QWidget* page, QxListView* list, std::function<void()> follow)
     : QObject(page), list_(list), follow_(std::move(follow))
@@ -15,18 +14,6 @@ ListPageState::ListPageState(QWidget* page, QxListView* list, std::function<void
 void ListPageState::LockInRowSelected(const std::vector<QWidget*>& indexControls)
 {
     indexControls_.assign(indexControls.begin(), indexControls.end());
-}
-
-void ListPageState::TrackBusy(const std::vector<QxSNMPRequest2Controls*>& bindings)
-{
-    bindings_.assign(bindings.begin(), bindings.end());
-}
-
-ListPageState::State ListPageState::Current() const
-{
-    for (const auto& binding : bindings_)
-        if (binding && binding->Busy()) return State::Busy;
-    return Row() >= 0 ? State::RowSelected : State::Ready;
 }
 
 int ListPageState::Row() const
