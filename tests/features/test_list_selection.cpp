@@ -1,8 +1,9 @@
 // Every registered page with a list and a button that writes the selected row, driven as a
 // person drives it: the row chosen with the arrow keys, the button clicked, the question answered.
-// ksw-sim's log is the oracle: the write addresses the instance of the row on the screen (the
-// k-th row the page's walk read), after the first read and after a Refresh; a Refresh or a click
-// beside the rows leaves nothing selected, and the button then sends nothing.
+// ksw-sim's log is the oracle (it refuses every SET, so the rows stay): the write addresses the
+// instance of the row on the screen (the last one, the k-th the page's walk read), after the
+// first read and after a Refresh; a Refresh or a click beside the rows leaves nothing selected,
+// and the button then sends nothing.
 
 #include <QtTest>
 
@@ -186,10 +187,10 @@ bool WaitIdle(QWidget* page, QxListView* list)
 
 // As a person does with the keyboard: Ctrl+Home moves to the first row without selecting it,
 // Space selects it, and each Down selects the next one.
-void SelectByKeys(QxListView* list, Qt::Key home, int downs = 0)
+void SelectByKeys(QxListView* list, int downs)
 {
     list->setFocus();
-    QTest::keyClick(list, home, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(list, Qt::Key_Space);
     for (int i = 0; i < downs; ++i) QTest::keyClick(list, Qt::Key_Down);
 }
@@ -340,7 +341,7 @@ void TestListSelection::writesTheRowOnTheScreen()
     const int last = list->RowCount() - 1;
 
     // The arrow keys choose the row; the write addresses it.
-    SelectByKeys(list, Qt::Key_Home, last);
+    SelectByKeys(list, last);
     QCOMPARE(list->SelectedRow(), last);
     mark = Mark();
     Press(page.get(), row);
@@ -354,7 +355,7 @@ void TestListSelection::writesTheRowOnTheScreen()
         if (button->text() == QLatin1String("Refresh") && button->isVisible()) refresh = button;
     QVERIFY(refresh);
     QVERIFY(WaitIdle(page.get(), list));
-    SelectByKeys(list, Qt::Key_Home, last);
+    SelectByKeys(list, last);
     mark = Mark();
     QTest::mouseClick(refresh, Qt::LeftButton);
     QVERIFY(WaitIdle(page.get(), list));
@@ -363,7 +364,7 @@ void TestListSelection::writesTheRowOnTheScreen()
     mark = Mark();
     Press(page.get(), row);
     QCOMPARE(SetsSince(mark), QStringList{});
-    SelectByKeys(list, Qt::Key_Home, last);
+    SelectByKeys(list, last);
     QCOMPARE(list->SelectedRow(), last);
     mark = Mark();
     Press(page.get(), row);
@@ -371,7 +372,7 @@ void TestListSelection::writesTheRowOnTheScreen()
 
     // A click beside the rows lets go of the row: the button sends nothing.
     QVERIFY(WaitIdle(page.get(), list));
-    SelectByKeys(list, Qt::Key_Home, last);
+    SelectByKeys(list, last);
     QCOMPARE(list->SelectedRow(), last);
     if (listclicks::ClickBesideRows(list)) {
         QCOMPARE(list->SelectedRow(), -1);
