@@ -126,6 +126,7 @@ QxListView::QxListView(QWidget* parent)
                         if (index.column() == 0) emit ItemSelected(index.row(), false);
                     for (const QModelIndex& index : selected.indexes())
                         if (index.column() == 0) emit ItemSelected(index.row(), true);
+                    NoteSelection();
                 });
             });
 }
@@ -171,8 +172,18 @@ void QxListView::ClearRows()
 {
     showRowsTimer_->stop();
     const bool hadRows = model_->HeldRowCount() > 0;
+    // A model reset drops the selection without telling anyone.
     model_->ClearRows();
     if (hadRows) emit Changed();
+    NoteSelection();
+}
+
+void QxListView::NoteSelection()
+{
+    const int row = SelectedRow();
+    if (row == selectedRow_) return;
+    selectedRow_ = row;  // before the signal: a handler may change the selection again
+    emit SelectionChanged(row);
 }
 
 void QxListView::AddRow(const QStringList& texts)
@@ -248,6 +259,8 @@ void QxListView::mouseMoveEvent(QMouseEvent* event)
 void QxListView::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
+    // A click beside the rows lets go of the row: the view itself would keep it selected.
+    if (!indexAt(event->position().toPoint()).isValid()) ClearSelection();
     RunAndReport([&] { emit Clicked(); });
 }
 

@@ -40,6 +40,10 @@ public:
 signals:
     // A row became selected or unselected.
     void ItemSelected(int row, bool selected);
+    // The selected row is now `row` (-1: none), however that came about: the mouse, a key, a
+    // click beside the rows, the program, or rows cleared under the selection. Sent once per
+    // change, after ItemSelected, so that what a binding fills from the row is there.
+    void SelectionChanged(int row);
     void Clicked();
     void DoubleClicked();
     // The number of rows changed.
@@ -59,6 +63,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void NoteSelection();
+
     QxListViewModel* model_;
     QTimer* showRowsTimer_;
+    int selectedRow_ = -1;  // as last sent with SelectionChanged
 };

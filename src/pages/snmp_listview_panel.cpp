@@ -13,6 +13,7 @@
 #include "pages/binding_scopes.h"
 #include "pages/ctrl_btn_panel.h"
 #include "pages/edits_panel.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/listview_panel.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -31,14 +32,12 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, QxSNMPRequest2Edits* bin
     list->setMouseTracking(true);
     list->viewport()->setMouseTracking(true);
     list->viewport()->installEventFilter(this);
-    connect(list, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
     connect(list, &QxListView::DoubleClicked, this, Guarded([this] { ListView1DblClick(); }));
     connect(list, &QxListView::Changed, this, Guarded([this] { ListView1Change(); }));
     connect(list, &QxListView::RowsShown, this, Guarded([this] { ListView1Change(); }));
     connect(list, &QxListView::MouseMoved, this, Guarded([this](int row) { ListView1MouseMove(row); }));
-    // Keyboard selection too: Edit and Delete follow whether a row is selected.
-    connect(list, &QxListView::ItemSelected, this,
-            [this] { SetRowButtonsEnabled(listPanel_->ListView1->SelectedRow() >= 0); });
+    // Edit and Delete follow the selection, whatever changed it.
+    new ListPageState(this, list, [this] { ListView1Click(); });
 
     TCtrlBtnPanel* buttons = CtrlBtnPanel();
     connect(buttons->btnEdit, &QPushButton::clicked, this, Guarded([this] { btnEditClick(); }));
@@ -91,11 +90,9 @@ void TSNMPListViewPanel::SetRowButtonsEnabled(bool enabled)
 
 void TSNMPListViewPanel::ListView1Click()
 {
-    if (pressedOnRow_ && ListView()->SelectedRow() >= 0) {
+    if (ListView()->SelectedRow() >= 0) {
         SetRowButtonsEnabled(true);
     } else {
-        // A click beside the rows selects nothing, whenever the view itself lets go of the row.
-        ListView()->ClearSelection();
         SetRowButtonsEnabled(false);
         grid_->Clear();
     }
@@ -123,8 +120,6 @@ void TSNMPListViewPanel::ListView1MouseMove(int row)
 
 bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListView()->viewport() && event->type() == QEvent::MouseButtonPress)
-        pressedOnRow_ = ListView()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid();
     // The list's hint is the row under the mouse, not an item tooltip of the model.
     if (watched == ListView()->viewport() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);

@@ -58,6 +58,5 @@ private:
 
     TListViewPanel* listPanel_;
     bool editHidden_ = false;
-    bool pressedOnRow_ = false;
     bool dialogOpen_ = false;
 };

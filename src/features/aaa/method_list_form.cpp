@@ -15,6 +15,7 @@
 #include "catalogue/pages/aaa.h"
 #include "features/form_widgets.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/refuse_input.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
@@ -119,8 +120,7 @@ TMethodListForm::TMethodListForm(const PageHost& host, const MethodListNames& na
     connect(addButton_, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
     connect(deleteButton_, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
     // After the binding's own handler, which fills the controls from the row.
-    connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView1Change(); }));
-    connect(listView_, &QxListView::Clicked, this, Guarded([this] { ListView1Change(); }));
+    new ListPageState(this, listView_, [this] { ListView1Change(); });
 
     // A new list starts without methods.
     for (QComboBox* combo : typeCombos_) combo->setCurrentIndex(-1);

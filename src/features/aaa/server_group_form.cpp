@@ -14,6 +14,7 @@
 #include "catalogue/pages/aaa.h"
 #include "features/form_widgets.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/refuse_input.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
@@ -86,8 +87,7 @@ TServerGroupForm::TServerGroupForm(const PageHost& host) : TFeaturePage(host, {6
     connect(getButton, &QPushButton::clicked, this, Guarded([this] { GetButtonClick(); }));
     connect(addButton_, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
     connect(deleteButton_, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
-    connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView2Click(); }));
-    connect(listView_, &QxListView::Clicked, this, Guarded([this] { ListView2Click(); }));
+    new ListPageState(this, listView_, [this] { ListView2Click(); });
 
     // The members are shown, never edited here.
     for (QLineEdit* edit : addressEdits_) edit->setEnabled(false);

@@ -15,6 +15,7 @@
 #include "features/form_widgets.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/refuse_input.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
@@ -89,8 +90,7 @@ TServerInformationForm::TServerInformationForm(const PageHost& host) : TFeatureP
     connect(editButton_, &QPushButton::clicked, this, Guarded([this] { EditButtonClick(); }));
     connect(addButton_, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
     connect(deleteButton_, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
-    connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView1Change(); }));
-    connect(listView_, &QxListView::Clicked, this, Guarded([this] { ListView1Change(); }));
+    new ListPageState(this, listView_, [this] { ListView1Change(); });
 
     protocolCombo_->setCurrentIndex(-1);
     rowCombo_->setCurrentIndex(kCreateAndGoItem);

@@ -15,6 +15,7 @@
 #include "binding/request2edits.h"
 #include "features/form_widgets.h"
 #include "pages/binding_scopes.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -57,7 +58,7 @@ TAclPage::TAclPage(const PageHost& host, QSize designSize, std::span<const QxSNM
     binding_->Mode = QxSNMPRequest2Controls::ModeSync;
     binding_->SetListView(ListView1, true);
     binding_->SetStatusTarget(statusPanel_);
-    connect(ListView1, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
+    new ListPageState(this, ListView1, [this] { ListView1Click(); });
 }
 
 QWidget* TAclPage::AddToGrid(const QString& caption, QWidget* control, QCheckBox* check)

@@ -14,6 +14,7 @@
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
 #include "pages/kit/list_page_face.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
 
@@ -51,7 +52,7 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(const PageHost& host) : TFeaturePage(host
     complete_.Track(binding_);
     DeleteBtn->setEnabled(false);
 
-    connect(ListView1, &QxListView::ItemSelected, this, [this] { DeleteBtn->setEnabled(ListView1->SelectedRow() >= 0); });
+    new ListPageState(this, ListView1, [this] { DeleteBtn->setEnabled(ListView1->SelectedRow() >= 0); });
     connect(face.Button("RefreshBtn"), &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
     connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
     connect(face.Button("AddBtn"), &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));

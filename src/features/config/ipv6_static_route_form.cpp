@@ -16,6 +16,7 @@
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
 #include "pages/kit/list_page_face.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
 
@@ -57,7 +58,7 @@ TIpv6StaticRouteForm::TIpv6StaticRouteForm(const PageHost& host) : TFeaturePage(
     binding_->SetListView(ListView1);
     btnDelete->setEnabled(false);
 
-    connect(ListView1, &QxListView::ItemSelected, this, [this] { btnDelete->setEnabled(ListView1->SelectedRow() >= 0); });
+    new ListPageState(this, ListView1, [this] { btnDelete->setEnabled(ListView1->SelectedRow() >= 0); });
     connect(face.Button("btnGet"), &QPushButton::clicked, this, Guarded([this] { btnGetClick(); }));
     connect(face.Button("btnAdd"), &QPushButton::clicked, this, Guarded([this] { btnAddClick(); }));
     connect(face.Button("btnAddDefault"), &QPushButton::clicked, this, Guarded([this] { btnAddDefaultClick(); }));

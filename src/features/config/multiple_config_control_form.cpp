@@ -12,6 +12,7 @@
 #include "catalogue/pages/config.h"
 #include "pages/binding_scopes.h"
 #include "pages/kit/list_page_face.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/progress_form.h"
 #include "pages/page_guard.h"
 
@@ -40,7 +41,7 @@ TMultipleConfigControlForm::TMultipleConfigControlForm(const PageHost& host) : T
     binding_->SetListView(ListView1);
     btnEdit->setEnabled(false);
 
-    connect(ListView1, &QxListView::ItemSelected, this, [this] { btnEdit->setEnabled(ListView1->SelectedRow() >= 0); });
+    new ListPageState(this, ListView1, [this] { btnEdit->setEnabled(ListView1->SelectedRow() >= 0); });
     connect(ListView1, &QxListView::DoubleClicked, this, Guarded([this] {
                 if (ListView1->SelectedRow() >= 0) btnEditClick();
             }));

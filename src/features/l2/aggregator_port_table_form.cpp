@@ -17,6 +17,7 @@
 #include "pages/binding_scopes.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -107,7 +108,7 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(const PageHost& host) : TFeat
     connect(btnEdit, &QPushButton::clicked, this, Guarded([this] { btnEditClick(); }));
     connect(btnStop, &QPushButton::clicked, this, Guarded([this] { btnStopClick(); }));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(ListView1, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
+    new ListPageState(this, ListView1, [this] { ListView1Click(); });
     btnEdit->setEnabled(false);
 }
 

@@ -21,6 +21,7 @@
 #include "pages/kit/excluded_objects.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -114,7 +115,7 @@ TPortTrunkForm::TPortTrunkForm(const PageHost& host)
     connect(SetBtn, &QPushButton::clicked, this, Guarded([this] { SetBtnClick(); }));
     connect(BT_Delete, &QPushButton::clicked, this, Guarded([this] { BT_DeleteClick(); }));
     connect(BT_Close, &QPushButton::clicked, this, &QDialog::close);
-    connect(LV_PortTrunk, &QxListView::Clicked, this, Guarded([this] { LV_PortTrunkClick(); }));
+    new ListPageState(this, LV_PortTrunk, [this] { LV_PortTrunkClick(); });
     ReadyToAdd();
 }
 

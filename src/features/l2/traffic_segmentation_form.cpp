@@ -16,6 +16,7 @@
 #include "features/l2/port_fields.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -68,7 +69,7 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(const PageHost& host) : TFeat
     connect(BT_Get, &QPushButton::clicked, this, Guarded([this] { BT_GetClick(); }));
     connect(BT_Set, &QPushButton::clicked, this, Guarded([this] { BT_SetClick(); }));
     connect(StopBtn, &QPushButton::clicked, this, Guarded([this] { StopBtnClick(); }));
-    connect(LV_TrafficForward, &QxListView::Clicked, this, Guarded([this] { LV_TrafficForwardClick(); }));
+    new ListPageState(this, LV_TrafficForward, [this] { LV_TrafficForwardClick(); });
     BT_Set->setEnabled(false);
 }
 

@@ -13,6 +13,7 @@
 
 #include "binding/listview.h"
 #include "features/monitor/agent_rows_binding.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
 
@@ -82,7 +83,7 @@ TCounterMonitorForm::TCounterMonitorForm(const PageHost& host, std::span<const Q
 
     // A click beside the rows picks none, as in a report list.
     ListView1->viewport()->installEventFilter(this);
-    connect(ListView1, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
+    new ListPageState(this, ListView1, [this] { ListView1Click(); });
     connect(cbxInterval, &QComboBox::currentIndexChanged, this, Guarded([this](int item) { cbxIntervalChange(item); }));
     connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
     connect(btnGet, &QPushButton::clicked, this, Guarded([this] { btnGetClick(); }));

@@ -16,6 +16,7 @@
 #include "features/multicast/table_page_layout.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "platform/message_box.h"
 
 using namespace ksw::catalogue::multicast_vlan;
@@ -101,8 +102,7 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(const PageHost& host) : TFeatureP
     layout.SetStatusTarget(table_);
     complete_.Track(table_);
     // The page decides which editors are enabled; the row's values fill them.
-    connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_IGMPMulticastVlanEntryClick(); }));
-    connect(list_, &QxListView::Clicked, this, Guarded([this] { LV_IGMPMulticastVlanEntryClick(); }));
+    new ListPageState(this, list_, [this] { LV_IGMPMulticastVlanEntryClick(); });
     table_->SetListView(list_, false);
     table_->BindEdits(kId, QStringLiteral("%i{n2x4094l4}"), {vlanIdEdit_});
     table_->BindEdits(kName, QStringLiteral("%s{l32}"), {vlanNameEdit_});

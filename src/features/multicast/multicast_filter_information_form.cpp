@@ -14,6 +14,7 @@
 #include "features/multicast/static_address_editors.h"
 #include "features/multicast/table_page_layout.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/row_count.h"
 #include "platform/message_box.h"
 
@@ -41,8 +42,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(const PageHost&
 
     binding_ = AddBinding(ksw::catalogue::kStaticMulticastTable, VarListKind::TableU, 3);
     layout.SetStatusTarget(binding_);
-    connect(list_, &QxListView::Clicked, this, Guarded([this] { LV_dot1qStaticMulticastEntryClick(); }));
-    connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_dot1qStaticMulticastEntryClick(); }));
+    new ListPageState(this, list_, [this] { LV_dot1qStaticMulticastEntryClick(); });
     FollowRowCount(count_, list_);
     binding_->SetListView(list_, false);
     BindStaticAddress(binding_, editors_, kVid, kAddress, kStatus);

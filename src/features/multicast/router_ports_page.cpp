@@ -9,6 +9,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/multicast.h"
 #include "features/l2/stacking_port_unit_form.h"
+#include "pages/kit/list_page_state.h"
 #include "platform/message_box.h"
 
 namespace cat = ksw::catalogue;
@@ -54,8 +55,7 @@ TRouterPortsPage::TRouterPortsPage(const PageHost& host, const RouterPortsTable&
         for (TStackingPortUitForm* panel : panels) panel->EnableAll();
     };
     complete_.Track(binding_);
-    connect(list_, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
-    connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { ListView1Click(); }));
+    new ListPageState(this, list_, [this] { ListView1Click(); });
     binding_->SetListView(list_);
     binding_->BindControl(table.vid, texts_[0]);
     if (table.vlanName >= 0) binding_->BindControl(table.vlanName, texts_[1]);

@@ -12,6 +12,7 @@
 #include "catalogue/pages/multicast.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/multicast/table_page_layout.h"
+#include "pages/kit/list_page_state.h"
 #include "platform/dpi_scale.h"
 
 namespace cat = ksw::catalogue;
@@ -61,7 +62,7 @@ TSnoopedGroupsPage::TSnoopedGroupsPage(const PageHost& host, const SnoopedGroups
 
     binding_ = AddBinding(table.table, table.kind, table.indexCount);
     layout.SetStatusTarget(binding_);
-    connect(list_, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
+    new ListPageState(this, list_, [this] { ListView1Click(); });
     binding_->SetListView(list_, false);
     for (int i = 0; i < details_.size(); ++i) {
         const GroupDetail& detail = table.details[static_cast<size_t>(i)];

@@ -15,6 +15,7 @@
 #include "features/multicast/static_address_editors.h"
 #include "features/multicast/table_page_layout.h"
 #include "pages/kit/focused_field_check.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/row_count.h"
 #include "platform/dpi_scale.h"
 #include "platform/message_box.h"
@@ -43,8 +44,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(const PageHost& hos
 
     binding_ = AddBinding(ksw::catalogue::kStaticUnicastTable, VarListKind::TableU, 3);
     layout.SetStatusTarget(binding_);
-    connect(list_, &QxListView::Clicked, this, Guarded([this] { LV_dot1qStaticUnicastEntryClick(); }));
-    connect(list_, &QxListView::ItemSelected, this, Guarded([this](int, bool) { LV_dot1qStaticUnicastEntryClick(); }));
+    new ListPageState(this, list_, [this] { LV_dot1qStaticUnicastEntryClick(); });
     FollowRowCount(count_, list_);
     binding_->SetListView(list_);
     BindStaticAddress(binding_, editors_, kVid, kAddress, kStatus);

@@ -8,6 +8,7 @@
 #include "features/multicast/table_page_layout.h"
 #include "pages/binding_scopes.h"
 #include "pages/kit/list_page_face.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/page_guard.h"
 
 using namespace ksw::catalogue;
@@ -33,7 +34,7 @@ TIpMacBindBlockedForm::TIpMacBindBlockedForm(const PageHost& host) : TFeaturePag
     connect(face.Button("btnGet"), &QPushButton::clicked, this, Guarded([this] { btnGetClick(); }));
     connect(btnDelete, &QPushButton::clicked, this, Guarded([this] { btnDeleteClick(); }));
     connect(face.Button("btnClose"), &QPushButton::clicked, this, &QDialog::close);
-    connect(ListView1, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
+    new ListPageState(this, ListView1, [this] { ListView1Click(); });
 }
 
 void TIpMacBindBlockedForm::btnGetClick()

@@ -14,6 +14,7 @@
 #include "pages/binding_scopes.h"
 #include "pages/kit/excluded_objects.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/refuse_input.h"
 #include "pages/page_guard.h"
 
@@ -47,7 +48,12 @@ TIpMacTablePage::TIpMacTablePage(const PageHost& host, QSize designSize, std::sp
     binding_->BindEdits(objects.ip, QStringLiteral("%s{l16}"), {edtIpAddr});
     binding_->BindEdits(objects.mac, QStringLiteral("%s{l12}"), {edtMacAddr});
     BindPorts(binding_, objects.ports, ports_);
-    connect(ListView1, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
+    // The row's index: the IP address, and the MAC address too where it is part of the index.
+    auto* state = new ListPageState(this, ListView1, [this] { ListView1Click(); });
+    if (indexEdits_ == IndexEdits::Ip)
+        state->LockInRowSelected({edtIpAddr});
+    else
+        state->LockInRowSelected({edtIpAddr, edtMacAddr});
 }
 
 TIpMacTablePage::~TIpMacTablePage() = default;
@@ -89,8 +95,6 @@ void TIpMacTablePage::ListView1Click()
     }
     if (btnEdit) btnEdit->setEnabled(true);
     if (btnDelete) btnDelete->setEnabled(true);
-    edtIpAddr->setEnabled(false);
-    edtMacAddr->setEnabled(indexEdits_ == IndexEdits::Ip);
 }
 
 bool TIpMacTablePage::CheckAddress()

@@ -13,6 +13,7 @@
 #include "binding/request2edits.h"
 #include "catalogue/pages/stp.h"
 #include "features/stp/stp_widgets.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -133,8 +134,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(const PageHost& host) : TFeaturePage(host
     version_ = AddBinding(ksw::catalogue::kStpVersion.data(), VarListKind::ScalarGroup, 0);
     version_->Mode = QxSNMPRequest2Controls::ModeSync;
 
-    connect(lvMSTPPortState, &QxListView::ItemSelected, this,
-            Guarded([this](int, bool selected) { btnEdit->setEnabled(selected); }));
+    new ListPageState(this, lvMSTPPortState, [this] { btnEdit->setEnabled(lvMSTPPortState->SelectedRow() >= 0); });
     connect(lvMSTPPortState, &QxListView::DoubleClicked, this, Guarded([this] { btnEditClick(); }));
     connect(btnRefresh, &QPushButton::clicked, this, Guarded([this] { btnRefreshClick(); }));
     connect(btnEdit, &QPushButton::clicked, this, Guarded([this] { btnEditClick(); }));

@@ -15,6 +15,7 @@
 #include "features/form_widgets.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/refuse_input.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
@@ -222,7 +223,7 @@ TSystemLogHostForm::TSystemLogHostForm(const PageHost& host) : TFeaturePage(host
     connect(editButton_, &QPushButton::clicked, this, Guarded([this] { EditButtonClick(); }));
     connect(addButton, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
     connect(deleteButton_, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
-    connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView1SelectItem(); }));
+    new ListPageState(this, listView_, [this] { ListView1SelectItem(); });
     connect(listView_, &QxListView::DoubleClicked, this, Guarded([this] { EditButtonClick(); }));
     ShowRowButtons(false);
 }

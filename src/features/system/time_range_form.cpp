@@ -18,6 +18,7 @@
 #include "features/form_widgets.h"
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/refuse_input.h"
 #include "pages/kit/write_sequence.h"
 #include "pages/page_guard.h"
@@ -106,8 +107,7 @@ TTimeRangeForm::TTimeRangeForm(const PageHost& host) : TFeaturePage(host, {560, 
     connect(deleteButton_, &QPushButton::clicked, this, Guarded([this] { btnDeleteClick(); }));
     connect(stopButton, &QPushButton::clicked, this, Guarded([this] { btnStopClick(); }));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-    connect(listView_, &QxListView::ItemSelected, this, Guarded([this] { ListView1Click(); }));
-    connect(listView_, &QxListView::Clicked, this, Guarded([this] { ListView1Click(); }));
+    new ListPageState(this, listView_, [this] { ListView1Click(); });
 
     editButton_->setEnabled(false);
     deleteButton_->setEnabled(false);

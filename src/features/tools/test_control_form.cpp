@@ -19,6 +19,7 @@
 #include "pages/kit/focused_field_check.h"
 #include "pages/kit/input_checks.h"
 #include "pages/kit/list_page_face.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/kit/named_widget.h"
 #include "pages/page_guard.h"
 #include "platform/message_box.h"
@@ -58,7 +59,7 @@ TTestControlForm::TTestControlForm(const PageHost& host, const TestControlLayout
     binding_->SetListView(ListView1);
     SetRowButtonsEnabled(false);
 
-    connect(ListView1, &QxListView::ItemSelected, this, [this] { SetRowButtonsEnabled(ListView1->SelectedRow() >= 0); });
+    new ListPageState(this, ListView1, [this] { SetRowButtonsEnabled(ListView1->SelectedRow() >= 0); });
     connect(face.Button("GetButton"), &QPushButton::clicked, this, Guarded([this] { GetButtonClick(); }));
     connect(face.Button("AddButton"), &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
     connect(EditButton, &QPushButton::clicked, this, Guarded([this] { EditButtonClick(); }));

@@ -8,6 +8,7 @@
 #include "catalogue/pages/vlan.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/vlan/page_widgets.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
 
@@ -48,8 +49,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(const PageHost& host) : TFeaturePag
     frame.content->addLayout(editors);
     frame.content->addWidget(tabs);
 
-    connect(list_, &QxListView::ItemSelected, this,
-            Guarded([this](int row, bool selected) { LV_dot1qVlanCurrentEntrySelectItem(row, selected); }));
+    new ListPageState(this, list_, [this] { LV_dot1qVlanCurrentEntrySelectItem(); });
     table_ = AddBinding(kVlanCurrentTable.data(), VarListKind::TableU, 2);
     table_->Mode = QxSNMPRequest2Controls::ModeSync;
     table_->SetListView(list_, false);  // the boxes stay disabled when a row is chosen
@@ -76,9 +76,9 @@ void TVLanCurrentTableForm::RefreshBtnClick()
     ClearEditors();
 }
 
-void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntrySelectItem(int /*row*/, bool selected)
+void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntrySelectItem()
 {
-    if (!selected && list_->SelectedRow() < 0) ClearEditors();
+    if (list_->SelectedRow() < 0) ClearEditors();
 }
 
 void TVLanCurrentTableForm::ClearEditors()

@@ -16,7 +16,7 @@ public:
 
 private slots:
     void RefreshBtnClick();
-    void LV_dot1qVlanCurrentEntrySelectItem(int row, bool selected);
+    void LV_dot1qVlanCurrentEntrySelectItem();
 
 protected:
     void FirstRead() override { RefreshBtnClick(); }

@@ -14,6 +14,7 @@
 #include "features/l2/stacking_port_unit_form.h"
 #include "features/vlan/page_widgets.h"
 #include "pages/kit/input_checks.h"
+#include "pages/kit/list_page_state.h"
 #include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
 #include "platform/message_box.h"
@@ -97,8 +98,7 @@ void TVlanStaticForm::BuildWidgets()
     connect(stop, &QPushButton::clicked, this, Guarded([this] { btnStopClick(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // Before the binding's own handler, which then fills the editors from the row.
-    connect(list_, &QxListView::ItemSelected, this,
-            Guarded([this](int row, bool selected) { LV_dot1qVlanStaticEntrySelectItem(row, selected); }));
+    new ListPageState(this, list_, [this] { LV_dot1qVlanStaticEntrySelectItem(); });
 }
 
 void TVlanStaticForm::BindTable()
@@ -201,14 +201,12 @@ void TVlanStaticForm::btnStopClick()
     StopBindings({table_});
 }
 
-void TVlanStaticForm::LV_dot1qVlanStaticEntrySelectItem(int /*row*/, bool selected)
+void TVlanStaticForm::LV_dot1qVlanStaticEntrySelectItem()
 {
-    if (selected) {
+    if (list_->SelectedRow() >= 0) {
         ShowSelection(true);
         return;
     }
-    // Moving to another row unselects the first one; the editors are cleared only when none is left.
-    if (list_->SelectedRow() >= 0) return;
     ClearEditors();
     ShowSelection(false);
 }

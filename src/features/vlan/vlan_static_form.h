@@ -34,7 +34,7 @@ private slots:
     void AddBtnClick();
     void DeleteBtnClick();
     void btnStopClick();
-    void LV_dot1qVlanStaticEntrySelectItem(int row, bool selected);
+    void LV_dot1qVlanStaticEntrySelectItem();
 
 protected:
     void FirstRead() override;

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "binding/listview.h"
+#include "list_clicks.h"
 #include "pages/kit/page_host.h"
 #include "features/l2/stacking_port_unit_form.h"
 #include "platform/message_box.h"
@@ -106,8 +107,7 @@ public:
     {
         const int row = RowOf(ids);
         if (row < 0) qFatal("no row %s", qPrintable(ids.join('.')));
-        List()->SelectRow(row);
-        emit List()->Clicked();
+        listclicks::ClickRow(List(), row);
     }
 
     QString Status() const

@@ -369,8 +369,7 @@ void TestAclMaskPages::selectionStates()
     QVERIFY(!f_.Find<QLineEdit>("EntriesEdit")->isEnabled());
     QCOMPARE(f_.Find<QLineEdit>("EntriesEdit")->text(), QStringLiteral("199"));
 
-    f_.List()->ClearSelection();
-    emit f_.List()->Clicked();
+    QVERIFY(listclicks::ClickBesideRows(f_.List()));
     QVERIFY(f_.Find<QPushButton>("BT_Add")->isEnabled());
     QVERIFY(!f_.Find<QPushButton>("BT_Delete")->isEnabled());
     QVERIFY(f_.Find<QLineEdit>("IPIDEdit")->isEnabled());

@@ -25,6 +25,7 @@
 #include "binding/listview.h"
 #include "binding/request2controls.h"
 #include "features/l2/stacking_port_unit_form.h"
+#include "list_clicks.h"
 #include "pages/kit/page_host.h"
 #include "platform/message_box.h"
 #include "sim_agent.h"
@@ -108,8 +109,7 @@ public:
         for (int row = 0; row < list->RowCount(); ++row) {
             const QString cells = list->RowTexts(row).join(QLatin1Char('|'));
             if (std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return cells.contains(t); })) {
-                list->SelectRow(row);
-                emit list->Clicked();
+                listclicks::ClickRow(list, row);
                 return true;
             }
         }
@@ -117,8 +117,7 @@ public:
     }
     void ClickEmptySpace()
     {
-        List()->ClearSelection();
-        emit List()->Clicked();
+        if (!listclicks::ClickBesideRows(List())) qFatal("the rows fill the list");
     }
     void Type(const char* edit, const QString& text) { Find<QLineEdit>(edit)->setText(text); }
     void Choose(const char* combo, const QString& text) { Find<QComboBox>(combo)->setCurrentText(text); }

@@ -22,6 +22,7 @@
 #include "binding/listview.h"
 #include "feature_page_fixture.h"
 #include "features/l2/stacking_port_unit_form.h"
+#include "list_clicks.h"
 #include "sim_agent.h"
 
 namespace sectest {
@@ -119,8 +120,7 @@ inline bool ClickRow(const QWidget* page, const QString& caption)
     auto* list = Find<QxListView>(page, "ListView1");
     for (int row = 0; row < list->RowCount(); ++row)
         if (list->Cell(row, 0) == caption) {
-            list->SelectRow(row);
-            emit list->Clicked();
+            listclicks::ClickRow(list, row);
             return true;
         }
     return false;
