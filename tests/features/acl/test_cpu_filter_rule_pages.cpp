@@ -285,17 +285,18 @@ void TestCpuFilterRulePages::refusals_data()
     // Mended: fewer digits would be sent as a shorter mask.
     QTest::newRow("IP, user mask of 7 digits") << kIp << Steps{"+cbxUserMask", "UserMaskEdit=FFFFFFF"}
                                                << "Invalid User Mask" << "UserMaskEdit";
-    // Refused by the field's format, whose check runs as Add is pressed.
+    // Refused by the field's format, whose check runs as Add is pressed; the common message
+    // catalogue's texts begin with a blank.
     QTest::newRow("IP, DSCP 64") << kIp << Steps{"+cbxDSCP", "keys:DSCPEdit=64"}
-                                 << "Please enter a number between 0 and 63!" << "DSCPEdit";
+                                 << " Please enter a number between 0 and 63!" << "DSCPEdit";
     QTest::newRow("IP, destination 10.0.0.256") << kIp << Steps{"+cbxDestination", "keys:DestIPEdit=10.0.0.256"}
-                                                << "Please enter a valid IP address!" << "DestIPEdit";
+                                                << " Please enter a valid IP address!" << "DestIPEdit";
     QTest::newRow("IPv6, checked class empty") << kIpv6 << Steps{"+cbxClass", "+cbxFlowLabel"} << empty << "ClassEdit";
     QTest::newRow("IPv6, flow label of 5 digits") << kIpv6 << Steps{"+cbxFlowLabel", "keys:FlowLabelEdit=12345"}
-                                                  << "Please enter a hex string whose length is 8!" << "FlowLabelEdit";
+                                                  << " Please enter a hex string whose length is 8!" << "FlowLabelEdit";
     QTest::newRow("packet content, payload of 31 digits")
         << kContent << Steps{"+cbxPayloadOff2", "keys:PayloadOff2Edit=" + kPayload.left(31)}
-        << "Please enter a hex string whose length is 32!" << "PayloadOff2Edit";
+        << " Please enter a hex string whose length is 32!" << "PayloadOff2Edit";
 }
 
 void TestCpuFilterRulePages::refusals()

@@ -104,11 +104,12 @@ void TestVlanBridgePages::showsTheSwitch()
     QCOMPARE(sim.messages, QStringList{});
 }
 
-// Each port's row shows that port's capabilities: port 3's differ from the others'.
+// Each port's row shows that port's capabilities: port 3 answers with none.
 void TestVlanBridgePages::portCapabilitiesPerPort()
 {
     VlanSim sim;
-    QVERIFY2(sim.Start({}, {QStringLiteral("1.3.6.1.2.1.17.6.1.1.4.1.1.3 HEX:40")}), qPrintable(sim.agent.Error()));
+    QVERIFY2(sim.Start({QStringLiteral("--fault"), QStringLiteral("1.3.6.1.2.1.17.6.1.1.4.1.1.3=empty")}),
+             qPrintable(sim.agent.Error()));
     std::unique_ptr<QDialog> page = Open(QStringLiteral("TPortCapabilities8021dForm"));
     QVERIFY(WaitForOk(Find<QPlainTextEdit>(page.get(), "Memo1"), 1));
     const auto* list = Find<QxListView>(page.get(), "LV_dot1dPortCapabilitiesEntry");
@@ -116,7 +117,7 @@ void TestVlanBridgePages::portCapabilitiesPerPort()
     QCOMPARE(list->RowCount(), 16);
     for (int row = 0; row < 16; ++row) {
         QCOMPARE(list->Cell(row, 0), QString::number(row + 1));
-        QCOMPARE(list->Cell(row, 1), row + 1 == 3 ? QStringLiteral("40") : QStringLiteral("E0"));
+        QCOMPARE(list->Cell(row, 1), row + 1 == 3 ? QString() : QStringLiteral("E0"));
     }
     QCOMPARE(sim.messages, QStringList{});
 }
