@@ -74,9 +74,9 @@ public:
     }
 
     // The page made from its host and shown; null when its first read did not end with "Ok!"
-    // in the message area.
+    // (or the text awaited) in the message area.
     template <typename Page>
-    std::unique_ptr<Page> Open(const char* messageArea)
+    std::unique_ptr<Page> Open(const char* messageArea, const char* awaited = "Ok!")
     {
         PageHost host;
         host.owner = &owner_;
@@ -85,7 +85,7 @@ public:
         page->show();
         auto* area = page->template findChild<QWidget*>(QString::fromLatin1(messageArea));
         if (!area) return nullptr;
-        if (!QTest::qWaitFor([&] { return TextOf(area).contains(QLatin1String("Ok!")); }, 15000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return TextOf(area).contains(QLatin1String(awaited)); }, 15000)) return nullptr;
         return page;
     }
 

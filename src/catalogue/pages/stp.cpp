@@ -15,7 +15,7 @@ constexpr QxSNMPVarDesc kSettingsRows[] = {
     {"1.3.6.1.4.1.58126.12.15.1.3", "Max Age[600-4000]", VarType::Integer, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.15.1.4", "Hello Time[100-200]", VarType::Integer, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.15.1.5", "Forward Delay[400-3000]", VarType::Integer, AccessReadWrite},
-    {"1.3.6.1.4.1.58126.12.15.1.6", "Max Hops[6-40]", VarType::Integer, AccessReadWrite},
+    {"1.3.6.1.4.1.58126.12.15.1.6", "Max Hops[1-20]", VarType::Integer, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.15.1.7", "TX Hold Count[1-10]", VarType::Integer, AccessReadWrite},
     {"1.3.6.1.4.1.58126.12.15.1.8", "Forwarding BPDU", VarType::Integer, AccessReadWrite, &kDisabledEnabled23},
     {},

@@ -147,10 +147,13 @@ void TServerGroupForm::AddButtonClick()
     if (!CheckFocusedField({table_})) return;
     const QString name = nameEdit_->text();
     if (name.isEmpty()) return RefuseInput(this, QStringLiteral("Server Group Name can not be null."), nameEdit_);
-    for (int row = 0; row < listView_->RowCount(); ++row)
-        if (listView_->Cell(row, 0) == name)
-            return RefuseInput(this, QStringLiteral("Has already a record with the same Server Group Name. Please change it."),
-                               nameEdit_);
+    // The built-in names count as taken in any case: Delete refuses them so, and a group made
+    // under one of them could never be deleted here.
+    bool taken = IsBuiltInGroup(name);
+    for (int row = 0; row < listView_->RowCount() && !taken; ++row) taken = listView_->Cell(row, 0) == name;
+    if (taken)
+        return RefuseInput(this, QStringLiteral("Has already a record with the same Server Group Name. Please change it."),
+                           nameEdit_);
     if (rowCombo_->currentIndex() != kCreateAndGoItem)
         return RefuseInput(this, QStringLiteral("RowState must be createAndGo."), rowCombo_);
     table_->Request().Enabled = true;

@@ -167,7 +167,8 @@ void TNewBootpCtrlForm::Run(const QString& caption)
 }
 
 // The name and the address become the row's instance: they are checked before anything is
-// sent (an address that is no address would otherwise fail in the encoding, or name another row).
+// sent, after the count of the interface's servers (an address that is no address would
+// otherwise fail in the encoding, whose error the dialog does not show, or name another row).
 bool TNewBootpCtrlForm::InputsValid()
 {
     if (!IsValidName(Edit1->text(), kInterfaceNameLength)) {
@@ -186,7 +187,7 @@ bool TNewBootpCtrlForm::InputsValid()
 
 void TNewBootpCtrlForm::DeleteBtnClick()
 {
-    if (!CheckFocusedField({binding_}) || !InputsValid()) return;
+    if (!CheckFocusedField({binding_})) return;
     const QxListView* list = page_->List();
     int servers = 0;
     for (int row = 0; row < list->RowCount(); ++row)
@@ -195,6 +196,7 @@ void TNewBootpCtrlForm::DeleteBtnClick()
         ShowMessage(this, QStringLiteral("One interface can support four bootp servers at most."));
         return;
     }
+    if (!InputsValid()) return;
     if (!page_->Complete().ReadyToWrite(this, {binding_})) return;
     Select(page_->StateBox(), "valid");
     bool written = false;

@@ -101,9 +101,7 @@ TPortMirrorForm::TPortMirrorForm(const PageHost& host) : TFeaturePage(host, {560
     trunks_->BindEdits(trunk::kMasterPort, QStringLiteral("%i"), {ED_MasterPort});
     BindPorts(trunks_, trunk::kMemberPorts, trunkMembers_);
 
-    connect(ET_TargetPort, &QLineEdit::textChanged, this, [this](const QString& text) {
-        PortEdit->setText(PortTextOf(static_cast<int>(CheckedNumberIn(text, 0, INT_MAX).value_or(0)), kUnitStride));
-    });
+    connect(ET_TargetPort, &QLineEdit::textChanged, this, [this] { ShowTarget(); });
     connect(BT_Refresh, &QPushButton::clicked, this, Guarded([this] { BT_RefreshClick(); }));
     connect(BT_Set, &QPushButton::clicked, this, Guarded([this] { BT_SetClick(); }));
 }
@@ -113,10 +111,19 @@ void TPortMirrorForm::FirstRead()
     BT_RefreshClick();
 }
 
+// After the read too: a target read back unchanged sends no textChanged, and a target typed
+// but never sent would stay on screen.
 void TPortMirrorForm::BT_RefreshClick()
 {
     GuardedStatus(mirror_, [this] { mirror_->Get(); });
     ReadTrunks();
+    ShowTarget();
+}
+
+void TPortMirrorForm::ShowTarget()
+{
+    const long long target = CheckedNumberIn(ET_TargetPort->text(), 0, INT_MAX).value_or(0);
+    PortEdit->setText(PortTextOf(static_cast<int>(target), kUnitStride));
 }
 
 void TPortMirrorForm::ReadTrunks()

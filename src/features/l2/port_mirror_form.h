@@ -27,6 +27,7 @@ protected:
 
 private:
     void ReadTrunks();
+    void ShowTarget();  // PortEdit from the target as read
     bool TargetInEnabledTrunk(int port);
     void RefuseTarget();
 

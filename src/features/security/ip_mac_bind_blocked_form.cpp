@@ -50,8 +50,9 @@ void TIpMacBindBlockedForm::ListView1Click()
 }
 
 // The row's instance is its VLAN ID and the six octets of its MAC address; the table is read
-// again once the switch has taken the write. A refused write leaves the row selected, so Delete
-// stays available for it.
+// again once the switch has taken the write, as a read of its own, so that a failure there
+// reads as the read's and not as the release's. A refused write leaves the row selected, so
+// Delete stays available for it.
 void TIpMacBindBlockedForm::btnDeleteClick()
 {
     if (binding_->Busy() || ListView1->SelectedRow() < 0) return;
@@ -61,8 +62,11 @@ void TIpMacBindBlockedForm::btnDeleteClick()
         binding_->Request().Enabled = true;
         CollectBindingValues(*binding_);
         binding_->Vars().Get(IpMacBlockedVar::Status).Value = kRelease;
-        binding_->Set(/*refresh=*/true, /*collect=*/false);
+        binding_->Set(/*refresh=*/false, /*collect=*/false);
         released = true;
     }, QxSNMPRequest2Controls::OperationSet);
-    if (!released) btnDelete->setEnabled(ListView1->SelectedRow() >= 0);
+    if (released)
+        ReadAgain(binding_);
+    else
+        btnDelete->setEnabled(ListView1->SelectedRow() >= 0);
 }

@@ -164,12 +164,15 @@ void TSummerTimeForm::RefreshClick()
 bool TSummerTimeForm::DatePasses(int row)
 {
     const std::vector<QWidget*> parts = grid_->PartControls(row);
-    const auto number = [&](size_t part, int highest) { return CheckedNumberIn(TextOf(parts[part]), 0, highest).has_value(); };
+    const auto number = [&](size_t part, int lowest, int highest) {
+        return CheckedNumberIn(TextOf(parts[part]), lowest, highest).has_value();
+    };
     if (row == kRepeatStart || row == kRepeatEnd)
         return Chosen(parts[RepeatMonth]) && Chosen(parts[RepeatWeek]) && Chosen(parts[RepeatWeekday]) &&
-               number(RepeatHour, 23) && number(RepeatMinute, 59);
-    return Chosen(parts[AnnualMonth]) && number(AnnualDay, DaysIn(MonthOf(parts[AnnualMonth]))) &&
-           number(AnnualHour, 23) && number(AnnualMinute, 59);
+               number(RepeatHour, 0, 23) && number(RepeatMinute, 0, 59);
+    // Days count from 1: the switch refuses day 0, and it would do so after the status went.
+    return Chosen(parts[AnnualMonth]) && number(AnnualDay, 1, DaysIn(MonthOf(parts[AnnualMonth]))) &&
+           number(AnnualHour, 0, 23) && number(AnnualMinute, 0, 59);
 }
 
 bool TSummerTimeForm::InputsPass()

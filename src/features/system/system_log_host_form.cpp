@@ -21,6 +21,7 @@
 #include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
 #include "platform/message_box.h"
+#include "values/valuetext.h"
 
 using namespace ksw::catalogue;
 
@@ -45,9 +46,10 @@ const char* const kIndexNeeded = "Index is needed.";
 
 }  // namespace
 
+// Four decimal parts as the write converts them: "010" is 10 and "00" is 0.
 bool IsLogHostAddress(const QString& text)
 {
-    const std::optional<QByteArray> octets = CheckedIpv4(text);
+    const std::optional<QByteArray> octets = Ipv4Octets(text);
     if (!octets) return false;
     return static_cast<uint8_t>(octets->at(0)) != kLoopback && ClassOfIpv4(*octets) == Ipv4Class::Unicast;
 }
@@ -121,12 +123,14 @@ void TLogHostEditForm::showEvent(QShowEvent* event)
     for (QComboBox* combo : {FacComboBox, SevComboBox, StateComboBox, RowComboBox}) combo->setCurrentIndex(0);
 }
 
+// By the address, not its text: "010.90.90.50" is the server 10.90.90.50 already listed.
 bool TLogHostEditForm::AddressUsedByAnotherRow(const QString& address, int ownRow) const
 {
+    const std::optional<QByteArray> octets = Ipv4Octets(address);
     const QxListView* list = table_->ListView();
     const int column = table_->ColumnsOfVars()[kAddress];
     for (int row = 0; row < list->RowCount(); ++row)
-        if (row != ownRow && list->Cell(row, column) == address) return true;
+        if (row != ownRow && Ipv4Octets(list->Cell(row, column)) == octets) return true;
     return false;
 }
 
@@ -184,7 +188,7 @@ void TLogHostEditForm::SetButtonClick()
         table_->ListView()->ClearSelection();
     } else {
         if (!EditChecksPass()) return;
-        if (IPAddrEdit->text() == QLatin1String("0.0.0.0")) excluded.push_back(kAddress);
+        if (Ipv4Octets(IPAddrEdit->text()) == QByteArray(4, '\0')) excluded.push_back(kAddress);
         excluded.push_back(kRowStatus);
     }
     table_->Request().Enabled = true;

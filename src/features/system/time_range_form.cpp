@@ -203,11 +203,11 @@ bool TTimeRangeForm::InputsPass()
 
 // Enabled first: after Stop the request would otherwise send nothing while the page went on as
 // if it had written.
-void TTimeRangeForm::Write()
+void TTimeRangeForm::Write(const std::vector<int>& excluded)
 {
     complete_.Clear();
     table_->Request().Enabled = true;
-    RunWriteSequence({.steps = {{table_, {}}}, .reread = table_, .nothingChosen = {}});
+    RunWriteSequence({.steps = {{table_, excluded}}, .reread = table_, .nothingChosen = {}});
     complete_.Set();  // the writes and the read ran to their end
 }
 
@@ -231,6 +231,7 @@ void TTimeRangeForm::btnDeleteClick()
 {
     if (!complete_.ReadyToWrite(this, {table_}) || listView_->SelectedRow() < 0) return;
     statusCombo_->setCurrentIndex(kDestroyItem);
-    Write();
+    // The status alone: a row another manager left with empty or malformed times can go too.
+    Write({kWeekdaysVar, kStart, kEnd});
     ShowReady();
 }

@@ -31,7 +31,7 @@ protected:
 private:
     // The name, weekdays and times as the switch takes them; false after a refusal.
     bool InputsPass();
-    void Write();
+    void Write(const std::vector<int>& excluded = {});
     void ClearEditors();
     // After Edit and Delete: no row selected, a new range may be typed.
     void ShowReady();

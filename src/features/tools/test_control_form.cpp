@@ -302,20 +302,18 @@ bool TTestControlEditForm::TargetValid(QLineEdit* edit)
         Refuse(edit, QStringLiteral("Target Address can't be empty"));
         return false;
     }
-    const std::optional<QByteArray> octets = CheckedIpv4(text);
-    if (!octets) {
-        Refuse(edit, QStringLiteral("Please input a valid IP"));
-        return false;
-    }
-    if (*octets == QByteArray(4, '\0') || *octets == QByteArray(4, '\xff')) {
+    // The switch's own refusals go by the text, before any check of its form: "127.1" is told
+    // why it is refused.
+    if (text == QLatin1String("0.0.0.0") || text == QLatin1String("255.255.255.255")) {
         Refuse(edit, QStringLiteral("you can't input this IP address"));
         return false;
     }
-    if (static_cast<uint8_t>(octets->at(0)) == 127) {
+    if (text.startsWith(QLatin1String("127"))) {
         Refuse(edit, QStringLiteral("you can't input IP address like 127.*.*.*"));
         return false;
     }
-    if (ClassOfIpv4(*octets) != Ipv4Class::Unicast) {
+    const std::optional<QByteArray> octets = CheckedIpv4(text);
+    if (!octets || ClassOfIpv4(*octets) != Ipv4Class::Unicast) {
         Refuse(edit, QStringLiteral("Please input a valid IP"));
         return false;
     }

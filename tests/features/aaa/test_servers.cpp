@@ -68,7 +68,8 @@ void TestServers::groupAddSendsTheRowStatusAlone()
 void TestServers::builtInGroupsAreNotDeleted_data()
 {
     QTest::addColumn<QString>("name");
-    // The switch's own groups, and groups a user made under their names in other cases.
+    // The switch's own groups, and their names in other cases, which Delete refuses alike: Add
+    // refuses them all, so no group is made that could not be deleted.
     for (const char* name : {"RADIUS", "TACACS+", "XTACACS", "radius", "Tacacs+", "tacacs-plus"}) QTest::newRow(name) << name;
 }
 
@@ -79,13 +80,18 @@ void TestServers::builtInGroupsAreNotDeleted()
     QVERIFY(page);
     MessageBoxes messages;
     auto* view = Find<QxListView>(page.get(), "ListView2");
-    if (!Column(view, 0).contains(name)) {
-        Find<QLineEdit>(page.get(), "edtServerName")->setText(name);
-        Click(page.get(), "AddButton");
-    }
     const QStringList before = Column(view, 0);
+    int mark = fixture_.sim.LogMark();
+    Find<QLineEdit>(page.get(), "edtServerName")->setText(name);
+    Click(page.get(), "AddButton");
+    QCOMPARE(messages.texts, QStringList{"Has already a record with the same Server Group Name. Please change it."});
+    QCOMPARE(fixture_.sim.Received("SET", mark), QStringList{});
+    QCOMPARE(Column(view, 0), before);
+    if (!before.contains(name)) return;
+
+    messages.texts.clear();
     QVERIFY(SelectRow(view, name));
-    const int mark = fixture_.sim.LogMark();
+    mark = fixture_.sim.LogMark();
     Click(page.get(), "DeleteButton");
     QCOMPARE(messages.texts, QStringList{kDefault});
     QCOMPARE(fixture_.sim.Received("SET", mark), QStringList{});

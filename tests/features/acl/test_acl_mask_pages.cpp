@@ -349,8 +349,9 @@ void TestAclMaskPages::focusedFieldCheckedFirst()
     id->setFocus();
     QTest::keyClicks(id, "300");
     f_.Click("AddBtn");
-    QCOMPARE(f_.messages.size(), 1);
-    QVERIFY2(!f_.messages.front().contains("Mask ID must be set"), qPrintable(f_.messages.front()));
+    // The field's own refusal (the common catalogue's texts begin with a blank), and no second
+    // one about the text it put back.
+    QCOMPARE(f_.messages, QStringList{" Please enter a number between 1 and 200!"});
     QCOMPARE(f_.Sets(), QStringList{});
 }
 

@@ -245,7 +245,7 @@ void TestCpuFilterRulePages::refusals_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<Steps>("steps");
-    QTest::addColumn<QString>("message");  // "" for a refusal by the field's format, whatever it says
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");    // "" when no control takes it
     const QString empty = "Some check field is empty";
     const QString duplicate = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
@@ -285,14 +285,18 @@ void TestCpuFilterRulePages::refusals_data()
     // Mended: fewer digits would be sent as a shorter mask.
     QTest::newRow("IP, user mask of 7 digits") << kIp << Steps{"+cbxUserMask", "UserMaskEdit=FFFFFFF"}
                                                << "Invalid User Mask" << "UserMaskEdit";
-    QTest::newRow("IP, DSCP 64") << kIp << Steps{"+cbxDSCP", "keys:DSCPEdit=64"} << "" << "";
-    QTest::newRow("IP, destination 10.0.0.256") << kIp << Steps{"+cbxDestination", "keys:DestIPEdit=10.0.0.256"} << ""
-                                                << "";
+    // Refused by the field's format, whose check runs as Add is pressed; the common message
+    // catalogue's texts begin with a blank.
+    QTest::newRow("IP, DSCP 64") << kIp << Steps{"+cbxDSCP", "keys:DSCPEdit=64"}
+                                 << " Please enter a number between 0 and 63!" << "DSCPEdit";
+    QTest::newRow("IP, destination 10.0.0.256") << kIp << Steps{"+cbxDestination", "keys:DestIPEdit=10.0.0.256"}
+                                                << " Please enter a valid IP address!" << "DestIPEdit";
     QTest::newRow("IPv6, checked class empty") << kIpv6 << Steps{"+cbxClass", "+cbxFlowLabel"} << empty << "ClassEdit";
-    QTest::newRow("IPv6, flow label of 5 digits") << kIpv6 << Steps{"+cbxFlowLabel", "keys:FlowLabelEdit=12345"} << ""
-                                                  << "";
+    QTest::newRow("IPv6, flow label of 5 digits") << kIpv6 << Steps{"+cbxFlowLabel", "keys:FlowLabelEdit=12345"}
+                                                  << " Please enter a hex string whose length is 8!" << "FlowLabelEdit";
     QTest::newRow("packet content, payload of 31 digits")
-        << kContent << Steps{"+cbxPayloadOff2", "keys:PayloadOff2Edit=" + kPayload.left(31)} << "" << "";
+        << kContent << Steps{"+cbxPayloadOff2", "keys:PayloadOff2Edit=" + kPayload.left(31)}
+        << " Please enter a hex string whose length is 32!" << "PayloadOff2Edit";
 }
 
 void TestCpuFilterRulePages::refusals()
@@ -303,8 +307,7 @@ void TestCpuFilterRulePages::refusals()
     QFETCH(QString, focus);
     OpenPage(f_, form);
     Run(f_, RuleOf(form) + steps + (steps.last().startsWith("click:") ? Steps{} : Steps{"click:AddButton"}));
-    if (message.isEmpty()) QCOMPARE(f_.messages.size(), 1);
-    else QCOMPARE(f_.messages, QStringList{message});
+    QCOMPARE(f_.messages, QStringList{message});
     QCOMPARE(f_.Sets(), QStringList{});
     if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget(), f_.Find(focus));
 }

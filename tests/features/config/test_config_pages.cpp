@@ -63,6 +63,7 @@ private slots:
     void activationWaitsOnlyAfterSuccess_data();
     void activationWaitsOnlyAfterSuccess();
     void fourthServerAcceptedFifthRefused();
+    void relayPageStaysOpenWhileReading();
     void relayDialogChecks_data();
     void relayDialogChecks();
     void relayDeleteWritesInvalidAndRefusalsAreShown_data();
@@ -156,8 +157,29 @@ void TestConfigPages::fourthServerAcceptedFifthRefused()
     QCOMPARE(list->RowCount(), 4);
     QCOMPARE(f_.Boxes(), QStringList{});
     add("10.0.0.4", false);
-    QCOMPARE(f_.Boxes(), QStringList{"One interface can support four bootp servers at most."});
+    // The count comes first: a fifth server is refused as such, whatever its address.
+    add("", false);
+    const QString atMost = QStringLiteral("One interface can support four bootp servers at most.");
+    QCOMPARE(f_.Boxes(), (QStringList{atMost, atMost}));
     QCOMPARE(list->RowCount(), 4);
+}
+
+// The page stays open while its table is being read, and closes once the read has ended.
+void TestConfigPages::relayPageStaysOpenWhileReading()
+{
+    QVERIFY2(f_.Start({"--clock-rate", "0", "--delay", "1000"}), qPrintable(f_.Sim().Error()));
+    auto page = f_.Open<TBOOTCtrlTableForm>(QStringLiteral("DHCP Control Table: "));
+    QVERIFY(page);
+    Click(page.get(), "RefreshBtn");
+    QVERIFY(std::ranges::any_of(page->findChildren<QxSNMPRequest2Controls*>(),
+                                [](const QxSNMPRequest2Controls* b) { return b->Busy(); }));
+    Click(page.get(), "CloseBtn");
+    QVERIFY(page->isVisible());
+    QCOMPARE(f_.Boxes(), QStringList{"Get data not complete"});
+    QVERIFY(f_.WaitIdle(page.get()));
+    Click(page.get(), "CloseBtn");
+    QVERIFY(!page->isVisible());
+    QCOMPARE(f_.Boxes(), QStringList{"Get data not complete"});
 }
 
 void TestConfigPages::relayDialogChecks_data()

@@ -80,6 +80,12 @@ void TestPortMirrorForm::setWritesTheSettings()
     Click(page.get(), "BT_Refresh");
     QCOMPARE(Child<QLineEdit>(page.get(), "PortEdit")->text(), QString("5"));
     QCOMPARE(Ticked(Child<TStackingPortUitForm>(page.get(), "IngressPortsPanel")), (QList<int>{1, 2}));
+
+    // A target typed and never sent goes when Refresh shows the switch's own, unchanged.
+    QTest::keyClicks(Child<QLineEdit>(page.get(), "PortEdit"), "1");
+    QCOMPARE(Child<QLineEdit>(page.get(), "PortEdit")->text(), QString("51"));
+    Click(page.get(), "BT_Refresh");
+    QCOMPARE(Child<QLineEdit>(page.get(), "PortEdit")->text(), QString("5"));
 }
 
 void TestPortMirrorForm::targetRefusedBeforeSending_data()

@@ -47,12 +47,12 @@ public:
         return fixture_.Start(simOptions);
     }
 
-    // The page, shown, once its first read has ended with "Ok!" in the message area named (a
-    // memo, a status bar or a status panel); then the log's mark is set.
+    // The page, shown, once its first read has ended with "Ok!" (or the text awaited) in the
+    // message area named (a memo, a status bar or a status panel); then the log's mark is set.
     template <typename Page>
-    std::unique_ptr<Page> Open(const char* messageArea)
+    std::unique_ptr<Page> Open(const char* messageArea, const char* awaited = "Ok!")
     {
-        auto page = fixture_.template Open<Page>(messageArea);
+        auto page = fixture_.template Open<Page>(messageArea, awaited);
         Mark();
         return page;
     }

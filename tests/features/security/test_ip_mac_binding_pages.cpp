@@ -48,6 +48,7 @@ private slots:
     void refusedWriteKeepsThePorts();
     void blockedDeleteWrites2();
     void blockedDeleteRefused();
+    void blockedDeleteRereadFails();
     void accessEntriesOnlyShown_data();
     void accessEntriesOnlyShown();
 
@@ -216,6 +217,27 @@ void TestIpMacBindingPages::blockedDeleteRefused()
     QCOMPARE(FirstColumn(page.get()).size(), 3);
     QVERIFY(Find<QPushButton>(page.get(), "btnDelete")->isEnabled());
     QVERIFY(!TextOf(Find(page.get(), "Memo1")).trimmed().split('\n').last().contains("Ok!"));
+}
+
+// The release went through and only the read after it failed: the write's outcome stays
+// "Set: Ok!", and the failure is the read's.
+void TestIpMacBindingPages::blockedDeleteRereadFails()
+{
+    SecuritySim sim;
+    const QString lastHostsVlanName = kBlocked + ".3.1.0.18.52.86.120.154";
+    QVERIFY2(sim.Start({QStringLiteral("--fault"), lastHostsVlanName + QStringLiteral("=genErr")}),
+             qPrintable(sim.agent.Error()));
+    auto page = sim.Open<TIpMacBindBlockedForm>("Memo1", "Get:");
+    QVERIFY(page);
+    QVERIFY(ClickRow(page.get(), "1"));
+    const int before = static_cast<int>(TextOf(Find(page.get(), "Memo1")).trimmed().split('\n').size());
+    Click(page.get(), "btnDelete");
+
+    QCOMPARE(sim.Sets(), QStringList{kBlocked + ".7.1.0.1.2.3.4.5=INTEGER:2"});
+    const QStringList lines = TextOf(Find(page.get(), "Memo1")).trimmed().split('\n').mid(before);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith("Set: Ok!"), qPrintable(lines.join('\n')));
+    QVERIFY2(lines[1].startsWith("Get: ") && !lines[1].contains("Ok!"), qPrintable(lines.join('\n')));
 }
 
 void TestIpMacBindingPages::accessEntriesOnlyShown_data()

@@ -360,7 +360,13 @@ void TestSafeguardSslMbaPages::mbaDeleteReadsEverythingAgain()
     QVERIFY(page);
     Click(page.get(), "DelBtn");
     QCOMPARE(sim.Sets(), QStringList{Vb(kMba, 7, "INTEGER:2")});
-    QCOMPARE(sim.Received("GET").size(), 4);
+    // As Refresh reads: the VLAN, the delete state, the name as read, then the settings.
+    const auto nulls = [](std::initializer_list<int> objects) {
+        QStringList varbinds;
+        for (int object : objects) varbinds << Vb(kMba, object, "NULL");
+        return varbinds.join(u' ');
+    };
+    QCOMPARE(sim.Received("GET"), (QStringList{nulls({4, 5}), nulls({7}), nulls({4}), nulls({1, 2, 3})}));
     QCOMPARE(Find<QLineEdit>(page.get(), "edtName")->text(), QString());
     QCOMPARE(TickedPorts(page.get()), QList<int>{});
     QCOMPARE(sim.messages, QStringList{});

@@ -92,6 +92,9 @@ void TestSystemLog::addChecksInOrder_data()
     QTest::newRow("no address") << 1 << "514" << "" << 3 << "IP Address should be set." << "";
     QTest::newRow("no index before a bad port") << -1 << "515" << "10.1.1.2" << 3 << "Index is needed." << "";
     QTest::newRow("server 1's address") << 1 << "514" << "10.90.90.50" << 3 << "IP Address must be different." << "";
+    QTest::newRow("server 1's address, written 010") << 1 << "514" << "010.90.90.50" << 3
+                                                     << "IP Address must be different." << "";
+    QTest::newRow("a part of 00") << 1 << "514" << "10.00.1.2" << 3 << "" << "514 10.0.1.2";
     QTest::newRow("row status as the dialog opens") << 1 << "514" << "10.1.1.2" << -1 << "State should be createAndGo."
                                                     << "";
     // The dialog offers indexes 1 to 4; one in use is refused by the switch.

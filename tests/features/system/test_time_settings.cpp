@@ -57,6 +57,7 @@ private slots:
     void rangeAddChecksBeforeSending_data();
     void rangeAddChecksBeforeSending();
     void rangeEditAndDeleteAfterStop();
+    void rangeDeleteOfUnfilledRow();
     void summerTimeReadsTheStatusFirst();
     void summerTimeWritesStatusThenModeDates_data();
     void summerTimeWritesStatusThenModeDates();
@@ -142,8 +143,27 @@ void TestTimeSettings::rangeEditAndDeleteAfterStop()
     QCOMPARE(Find<QLineEdit>(page.get(), "edtEnd")->text(), "17:30:00");
     mark = fixture_.sim.LogMark();
     Click(page.get(), "btnDelete");
-    QCOMPARE(fixture_.sim.Received("SET", mark), QStringList{columns + " " + Range(5, workday, "INTEGER:6")});
+    QCOMPARE(fixture_.sim.Received("SET", mark), QStringList{Range(5, workday, "INTEGER:6")});
     QVERIFY(!Column(view, 0).contains("workday"));
+    QCOMPARE(messages.texts, QStringList{});
+}
+
+// A row another manager made and never filled in: its empty times are not sent back with
+// destroy, which the switch would refuse.
+void TestTimeSettings::rangeDeleteOfUnfilledRow()
+{
+    const QString peer = QString("127.0.0.1:%1").arg(fixture_.sim.Port());
+    QVERIFY(runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), peer) << kRanges + ".5." + NameIndex("odd") << "i" << "5").ok());
+    auto page = fixture_.Open<TTimeRangeForm>("StatusBar1");
+    QVERIFY(page);
+    MessageBoxes messages;
+    auto* view = Find<QxListView>(page.get(), "ListView1");
+    QVERIFY(SelectRow(view, "odd"));
+    const int mark = fixture_.sim.LogMark();
+    Click(page.get(), "btnDelete");
+    QCOMPARE(fixture_.sim.Received("SET", mark), QStringList{Range(5, "odd", "INTEGER:6")});
+    QVERIFY(!Column(view, 0).contains("odd"));
+    QVERIFY2(TextOf(Find<QWidget>(page.get(), "StatusBar1")).contains("Ok!"), qPrintable(TextOf(Find<QWidget>(page.get(), "StatusBar1"))));
     QCOMPARE(messages.texts, QStringList{});
 }
 
@@ -197,6 +217,9 @@ void TestTimeSettings::summerTimeWritesStatusThenModeDates_data()
                                            << QStringList{Summer(1, "INTEGER:0")};
     QTest::newRow("29 February") << "annual" << QList<int>{0, 4} << "60" << QStringList{"29|Feb|2|0", "1|Oct|2|0"}
                                  << "Time error." << QStringList{};
+    // Refused before the status is sent, or the switch would run annual mode on its old dates.
+    QTest::newRow("day 0") << "annual" << QList<int>{0, 1, 4, 5} << "60" << QStringList{"0|Mar|2|0", "1|Oct|2|0"}
+                           << "Time error." << QStringList{};
     QTest::newRow("31 April") << "annual" << QList<int>{5} << "60" << QStringList{"1|Mar|2|0", "31|Apr|2|0"}
                               << "Time error." << QStringList{};
     QTest::newRow("hour 24") << "repeating" << QList<int>{2} << "60" << QStringList{"Mar|1st|Sun|24|0", "Oct|last|Sun|2|0"}

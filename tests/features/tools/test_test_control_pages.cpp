@@ -179,6 +179,8 @@ void TestTestControlPages::targetAddressChecks_data()
     QTest::addColumn<QString>("refusal");  // empty: accepted and sent
     QTest::newRow("empty") << "" << "Target Address can't be empty";
     QTest::newRow("loopback") << "127.0.0.1" << "you can't input IP address like 127.*.*.*";
+    // The switch's refusals come before the check of the address's form.
+    QTest::newRow("loopback, short form") << "127.1" << "you can't input IP address like 127.*.*.*";
     QTest::newRow("any") << "0.0.0.0" << "you can't input this IP address";
     QTest::newRow("broadcast") << "255.255.255.255" << "you can't input this IP address";
     QTest::newRow("multicast") << "224.1.1.1" << "Please input a valid IP";

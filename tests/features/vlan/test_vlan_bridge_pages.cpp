@@ -51,6 +51,7 @@ private slots:
     void initTestCase();
     void showsTheSwitch_data();
     void showsTheSwitch();
+    void portCapabilitiesPerPort();
     void gvrpStatusWritten();
     void readsOfOnePageDoNotHoldBackAnother();
 
@@ -100,6 +101,24 @@ void TestVlanBridgePages::showsTheSwitch()
     for (const char* name : {"GarpJoinTime", "GarpLeaveTime", "GarpLeaveAllTime"})
         if (auto* edit = page->findChild<QLineEdit*>(QLatin1String(name))) QVERIFY(edit->isReadOnly());
     if (auto* combo = page->findChild<QComboBox*>(QStringLiteral("TrafficClassesState"))) QVERIFY(!combo->isEnabled());
+    QCOMPARE(sim.messages, QStringList{});
+}
+
+// Each port's row shows that port's capabilities: port 3 answers with none.
+void TestVlanBridgePages::portCapabilitiesPerPort()
+{
+    VlanSim sim;
+    QVERIFY2(sim.Start({QStringLiteral("--fault"), QStringLiteral("1.3.6.1.2.1.17.6.1.1.4.1.1.3=empty")}),
+             qPrintable(sim.agent.Error()));
+    std::unique_ptr<QDialog> page = Open(QStringLiteral("TPortCapabilities8021dForm"));
+    QVERIFY(WaitForOk(Find<QPlainTextEdit>(page.get(), "Memo1"), 1));
+    const auto* list = Find<QxListView>(page.get(), "LV_dot1dPortCapabilitiesEntry");
+    QCOMPARE(list->ColumnCaption(1), QStringLiteral("Capabilities"));
+    QCOMPARE(list->RowCount(), 16);
+    for (int row = 0; row < 16; ++row) {
+        QCOMPARE(list->Cell(row, 0), QString::number(row + 1));
+        QCOMPARE(list->Cell(row, 1), row + 1 == 3 ? QString() : QStringLiteral("E0"));
+    }
     QCOMPARE(sim.messages, QStringList{});
 }
 
