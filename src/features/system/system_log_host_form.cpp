@@ -264,17 +264,23 @@ void TSystemLogHostForm::GetButtonClick()
     ShowRowButtons(false);
 }
 
+// The dialog shares its controls with Add: it shows the selected row again each time it opens,
+// or a cancelled Add's index and texts would be written to that index.
 void TSystemLogHostForm::EditButtonClick()
 {
-    if (listView_->SelectedRow() < 0) return;
+    if (listView_->SelectedRow() < 0 || !table_->CopySelectedRowToValues()) return;
+    table_->FillControls();
     editForm_->SetMode(TLogHostEditForm::Mode::Edit);
     editForm_->exec();
 }
 
+// Add ends with no row selected, also when it was closed without a Set: the row selected before
+// no longer matches what the dialog's controls hold.
 void TSystemLogHostForm::AddButtonClick()
 {
     editForm_->SetMode(TLogHostEditForm::Mode::Add);
     editForm_->exec();
+    listView_->ClearSelection();
     ShowRowButtons(false);
 }
 

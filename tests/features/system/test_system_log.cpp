@@ -4,6 +4,7 @@
 // method.
 
 #include "feature_page_fixture.h"
+#include "list_clicks.h"
 #include "features/system/log_save_control_form.h"
 #include "features/system/system_log_host_form.h"
 #include "page_fixture.h"
@@ -53,6 +54,7 @@ private slots:
     void addChecksInOrder();
     void editLeavesTheZeroAddressOut();
     void deleteErrorsGoToTheMemo();
+    void editShowsTheRowAfterACancelledDialog();
     void logSaveIntervalOnlyWithItsMethod_data();
     void logSaveIntervalOnlyWithItsMethod();
 
@@ -201,6 +203,54 @@ void TestSystemLog::deleteErrorsGoToTheMemo()
     const QString memo = TextOf(Find<QWidget>(page.get(), "Memo1"));
     QVERIFY2(memo.section('\n', -1).startsWith("Set: ") && !memo.section('\n', -1).contains("Ok!"), qPrintable(memo));
     QCOMPARE(Column(view, 0), QStringList{"swSysLogServerIndex-1"});
+}
+
+// Add and Edit share the dialog's controls. Whatever a dialog closed without Set left there (an
+// index and an address in Add, an address in Edit), the next Edit shows and writes the row that
+// was opened, at its own index.
+void TestSystemLog::editShowsTheRowAfterACancelledDialog()
+{
+    auto page = fixture_.Open<TSystemLogHostForm>("Memo1");
+    QVERIFY(page);
+    MessageBoxes messages;
+    auto* view = Find<QxListView>(page.get(), "ListView1");
+    const auto cancel = [&](const char* button, int index) {
+        pagetest::WhenDialogOpens("TLogHostEditForm", [&](QDialog* dialog) {
+            auto* form = qobject_cast<TLogHostEditForm*>(dialog);
+            if (index >= 0) form->cbxIndex->setCurrentIndex(index);
+            form->IPAddrEdit->setText("10.9.9.9");
+            Click(form, "CloseButton");
+        });
+        Click(page.get(), button);
+    };
+    const auto editRowOne = [&](const std::function<void()>& open) {
+        const int mark = fixture_.sim.LogMark();
+        QString shown;
+        pagetest::WhenDialogOpens("TLogHostEditForm", [&](QDialog* dialog) {
+            auto* form = qobject_cast<TLogHostEditForm*>(dialog);
+            shown = QString::number(form->cbxIndex->currentIndex()) + " " + form->IPAddrEdit->text();
+            Click(form, "SetButton");
+        });
+        open();
+        QCOMPARE(shown, "0 10.90.90.50");  // index 1, its address
+        const QStringList sets = fixture_.sim.Received("SET", mark);
+        QCOMPARE(sets.size(), 1);
+        QVERIFY2(sets[0].startsWith(Server(2, 1, "IPADDRESS:10.90.90.50")), qPrintable(sets[0]));
+    };
+
+    listclicks::ClickRow(view, 0);
+    cancel("AddButton", 1);
+    QCOMPARE(view->SelectedRow(), -1);
+    QVERIFY(!Find<QPushButton>(page.get(), "EditButton")->isEnabled());
+    editRowOne([&] {
+        const QRect cell = view->visualRect(view->model()->index(0, 0));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    });
+
+    listclicks::ClickRow(view, 0);
+    cancel("EditButton", -1);
+    editRowOne([&] { Click(page.get(), "EditButton"); });
+    QCOMPARE(messages.texts, QStringList{});
 }
 
 void TestSystemLog::logSaveIntervalOnlyWithItsMethod_data()
