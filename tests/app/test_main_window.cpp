@@ -9,6 +9,11 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTextBrowser>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QFile>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "catalogue/menu_catalogue.h"
@@ -121,6 +126,7 @@ private slots:
     void panelSetUpErrorsGoToStatusLine_data();
     void panelSetUpErrorsGoToStatusLine();
     void agentNotAnswering();
+    void agentAnsweringOnlyReports();
 
 private:
     MainWindowFixture fixture_;
@@ -524,6 +530,49 @@ void TestMainWindow::agentNotAnswering()
     QTRY_VERIFY_WITH_TIMEOUT(StatusPanel0(form)->text().startsWith("Get: (SNMPClass) SNMP request timed out!"),
                              kPollWaitMs);
     QCOMPARE(LedColour(form->CurrentPanel(), "PowerLedPanel"), 0);
+}
+
+// An SNMPv3 agent that answers every request with a notInTimeWindow report, however often it
+// is asked again: each synchronous read of the start-up gives up within its two time-outs (the
+// profile's one second, one retry) rather than waiting for more, and says why.
+void TestMainWindow::agentAnsweringOnlyReports()
+{
+    QTemporaryDir logDir;
+    const QString log = logDir.filePath(QStringLiteral("requests.log"));
+    MainWindowFixture reports;
+    QVERIFY2(reports.Start({"--report", "notInTimeWindow", "--log", log}), qPrintable(reports.Error()));
+    const QByteArray port = QByteArray::number(reports.Sim().port());
+    reports.Install().writeConfigFile("127.0.0.1", ConfigKeys({{"AgentPort", port.constData()},
+                                                               {"Version", "3"},
+                                                               {"SecurityModel", "3"},
+                                                               {"SecurityLevel", "2"},
+                                                               {"SecurityName", "admin"},
+                                                               {"AuthProtocol", "2"},
+                                                               {"AuthPassword", "adminauth123"},
+                                                               {"PrivProtocol", "1"},
+                                                               {"PrivPassword", "adminpriv123"}}));
+    QElapsedTimer clock;
+    clock.start();
+    TMainForm* form = reports.Open();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(form);
+    QVERIFY(form->CurrentPanel());
+
+    // The reads sent until the window was up: their request IDs (a re-send keeps its own).
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression read(QStringLiteral(R"( recv v3 user=admin level=authPriv GET reqid=(\d+))"));
+    QSet<QString> reads;
+    int reportsSent = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (const auto match = read.match(line); match.hasMatch()) reads.insert(match.captured(1));
+        if (line.contains(QLatin1String(" send ")) && line.contains(QLatin1String("REPORT"))) ++reportsSent;
+    }
+    QVERIFY2(reads.size() >= 2, qPrintable(QString::number(reads.size())));
+    QVERIFY2(reportsSent >= reads.size(), qPrintable(QString::number(reportsSent)));
+    QVERIFY2(elapsed < reads.size() * 2 * 1000, qPrintable(QStringLiteral("%1 reads took %2 ms").arg(reads.size()).arg(elapsed)));
+    QVERIFY2(StatusPanel0(form)->text().contains(QLatin1String("(SNMPv3USM) Message not in TimeWindow!")),
+             qPrintable(StatusPanel0(form)->text()));
 }
 
 QTEST_MAIN(TestMainWindow)
