@@ -65,7 +65,7 @@ struct FaultSettings {
     // A get-next of one of these instances answers that instance again.
     std::vector<Oid> repeats;
     // Every authenticated SNMPv3 request is answered with an authenticated notInTimeWindow
-    // report, the agent's boots raised each time, so that a manager's re-send never fits.
+    // report and the agent's boots move on, so that a manager's re-sends never fit either.
     bool timeWindowReports = false;
 };
 

@@ -73,8 +73,9 @@ Faults (all off by default, deterministic under --seed):
                            the first instance under OID again: the column wraps (repeatable)
   --repeat OID             a get-next (or get-bulk) of the instance OID answers that instance
                            again (repeatable)
-  --report notInTimeWindow answer every authenticated SNMPv3 request with an authenticated
-                           notInTimeWindow report, the agent's boots raised each time
+  --report notInTimeWindow answer the first authenticated SNMPv3 request with an authenticated
+                           notInTimeWindow report and move the boots on, so that every later one
+                           is refused the same way: no v3 request is ever answered
 
 Simulation clock:
   --clock-rate R           simulated seconds per real second (default 1; 0 stops the clock)

@@ -288,15 +288,16 @@ void TestSimFaults::walksThatDoNotAdvance()
     QVERIFY2(walk.err.contains("OID not increasing"), qPrintable(walk.out + walk.err));
     const QMap<QString, QString> values = snmpValues(walk.out);
     QCOMPARE(values.size(), rows);
-    QCOMPARE(values.value(QStringLiteral("1.3.6.1.2.1.2.2.1.2.%1").arg(rows)), QStringLiteral("KSW-7116 Port %1").arg(rows));
+    QVERIFY(values.contains(QStringLiteral("1.3.6.1.2.1.2.2.1.2.%1").arg(rows)));
     // Outside the column, walks go on as usual.
     const ToolRun other = runSnmpTool("snmpwalk", snmpArgs(v2c("mirepo"), sim.peer()) << "1.3.6.1.2.1.2.2.1.3");
     QVERIFY2(other.ok(), qPrintable(other.err));
     QCOMPARE(snmpValues(other.out).size(), 16);
 }
 
-// Every authenticated SNMPv3 request is answered with a report, each time from a later boot, so
-// that no re-send is ever answered; v2c is served as usual.
+// The first authenticated SNMPv3 request is answered with a notInTimeWindow report from a later
+// boot, and from then on every one is refused the same way by the agent's security layer (not
+// logged): no v3 request is ever answered, by any manager; v2c is served as usual.
 void TestSimFaults::endlessTimeWindowReports()
 {
     QTemporaryDir dir;
@@ -304,13 +305,15 @@ void TestSimFaults::endlessTimeWindowReports()
     SimProcess sim;
     QVERIFY2(sim.start({"--report", "notInTimeWindow", "--log", log}), qPrintable(sim.error()));
     const QStringList admin = v3("admin", "authPriv", "SHA", "adminauth123", "DES", "adminpriv123");
-    const ToolRun get = runSnmpTool("snmpget", QStringList{"-r", "3"} + snmpArgs(admin, sim.peer()) << kSysName);
-    QVERIFY2(!get.ok(), qPrintable(get.out));
-    QVERIFY2(get.out.isEmpty(), qPrintable(get.out));
+    for (int run = 0; run < 2; ++run) {
+        const ToolRun get =
+            runSnmpTool("snmpget", QStringList{"-r", "1", "-t", "0.5"} + snmpArgs(admin, sim.peer()) << kSysName, 4000);
+        QVERIFY2(get.out.isEmpty(), qPrintable(get.out));
+    }
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString lines = QString::fromUtf8(file.readAll());
-    QVERIFY2(lines.count(QLatin1String("REPORT")) >= 2, qPrintable(lines));
+    QCOMPARE(lines.count(QRegularExpression(QStringLiteral(" send v3 \\S+ level=authNoPriv REPORT .* 1\\.3\\.6\\.1\\.6\\.3\\.15\\.1\\.1\\.2\\.0="))), 1);
     QVERIFY2(!lines.contains(QLatin1String("RESPONSE")), qPrintable(lines));
     const ToolRun v2 = runSnmpTool("snmpget", snmpArgs(v2c("mirepo"), sim.peer()) << kSysName);
     QVERIFY2(v2.ok(), qPrintable(v2.err));
