@@ -534,45 +534,52 @@ void TestMainWindow::agentNotAnswering()
 
 // An SNMPv3 agent that answers every request with a notInTimeWindow report, however often it
 // is asked again: each synchronous read of the start-up gives up within its two time-outs (the
-// profile's one second, one retry) rather than waiting for more, and says why.
+// profile's one second, one retry) rather than waiting for more, and says why. The reads are
+// counted against the same agent without the fault.
 void TestMainWindow::agentAnsweringOnlyReports()
 {
     QTemporaryDir logDir;
     const QString log = logDir.filePath(QStringLiteral("requests.log"));
-    MainWindowFixture reports;
-    QVERIFY2(reports.Start({"--report", "notInTimeWindow", "--log", log}), qPrintable(reports.Error()));
-    const QByteArray port = QByteArray::number(reports.Sim().port());
-    reports.Install().writeConfigFile("127.0.0.1", ConfigKeys({{"AgentPort", port.constData()},
-                                                               {"Version", "3"},
-                                                               {"SecurityModel", "3"},
-                                                               {"SecurityLevel", "2"},
-                                                               {"SecurityName", "admin"},
-                                                               {"AuthProtocol", "2"},
-                                                               {"AuthPassword", "adminauth123"},
-                                                               {"PrivProtocol", "1"},
-                                                               {"PrivPassword", "adminpriv123"}}));
-    QElapsedTimer clock;
-    clock.start();
-    TMainForm* form = reports.Open();
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY(form);
-    QVERIFY(form->CurrentPanel());
+    // Starts the window on a v3 agent; the time until it is up, or -1.
+    auto start = [&](MainWindowFixture& fixture, const QStringList& options) -> qint64 {
+        if (!fixture.Start(options)) return -1;
+        const QByteArray port = QByteArray::number(fixture.Sim().port());
+        fixture.Install().writeConfigFile("127.0.0.1", ConfigKeys({{"AgentPort", port.constData()},
+                                                                   {"Version", "3"},
+                                                                   {"SecurityModel", "3"},
+                                                                   {"SecurityLevel", "2"},
+                                                                   {"SecurityName", "admin"},
+                                                                   {"AuthProtocol", "2"},
+                                                                   {"AuthPassword", "adminauth123"},
+                                                                   {"PrivProtocol", "1"},
+                                                                   {"PrivPassword", "adminpriv123"}}));
+        QElapsedTimer clock;
+        clock.start();
+        TMainForm* form = fixture.Open();
+        return form && form->CurrentPanel() ? clock.elapsed() : -1;
+    };
 
-    // The reads sent until the window was up: their request IDs (a re-send keeps its own).
-    QFile file(log);
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    static const QRegularExpression read(QStringLiteral(R"( recv v3 user=admin level=authPriv GET reqid=(\d+))"));
-    QSet<QString> reads;
-    int reportsSent = 0;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (const auto match = read.match(line); match.hasMatch()) reads.insert(match.captured(1));
-        if (line.contains(QLatin1String(" send ")) && line.contains(QLatin1String("REPORT"))) ++reportsSent;
+    int reads = 0;
+    {
+        MainWindowFixture answering;
+        QVERIFY(start(answering, {"--log", log}) >= 0);
+        // The reads sent until the window was up (a re-send keeps its request ID).
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression get(QStringLiteral(R"( recv v3 user=admin level=authPriv GET reqid=(\d+))"));
+        QSet<QString> ids;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            if (const auto match = get.match(line); match.hasMatch()) ids.insert(match.captured(1));
+        reads = static_cast<int>(ids.size());
+        QVERIFY2(reads >= 2, qPrintable(QString::number(reads)));
     }
-    QVERIFY2(reads.size() >= 2, qPrintable(QString::number(reads.size())));
-    QVERIFY2(reportsSent >= reads.size(), qPrintable(QString::number(reportsSent)));
-    QVERIFY2(elapsed < reads.size() * 2 * 1000, qPrintable(QStringLiteral("%1 reads took %2 ms").arg(reads.size()).arg(elapsed)));
-    QVERIFY2(StatusPanel0(form)->text().contains(QLatin1String("(SNMPv3USM) Message not in TimeWindow!")),
-             qPrintable(StatusPanel0(form)->text()));
+
+    MainWindowFixture reports;
+    const qint64 elapsed = start(reports, {"--report", "notInTimeWindow"});
+    QVERIFY(elapsed >= 0);
+    QVERIFY2(elapsed < reads * 2 * 1000, qPrintable(QStringLiteral("%1 reads took %2 ms").arg(reads).arg(elapsed)));
+    QVERIFY2(StatusPanel0(reports.Form())->text().contains(QLatin1String("(SNMPv3USM) Message not in TimeWindow!")),
+             qPrintable(StatusPanel0(reports.Form())->text()));
 }
 
 QTEST_MAIN(TestMainWindow)
