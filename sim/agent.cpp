@@ -270,6 +270,7 @@ int Agent::Impl::onPacket(int op, netsnmp_session* s, int reqid, netsnmp_pdu* pd
 
 int Agent::Impl::answerRequest(netsnmp_session* s, netsnmp_pdu* pdu, void* magic)
 {
+    if (respondWithReport(s, pdu)) return 1;
     int varbinds = 0;
     for (const netsnmp_variable_list* vb = pdu->variables; vb; vb = vb->next_variable) ++varbinds;
     if (faults.tooBig(varbinds)) {
@@ -277,8 +278,24 @@ int Agent::Impl::answerRequest(netsnmp_session* s, netsnmp_pdu* pdu, void* magic
         return 1;
     }
     if (pdu->command == SNMP_MSG_GETBULK && respondToBulk(s, pdu)) return 1;
-    if (respondEndOfMibView(s, pdu)) return 1;
+    if (respondWalkFaults(s, pdu)) return 1;
     return libraryCallback(NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE, s, pdu->reqid, pdu, magic);
+}
+
+bool Agent::Impl::respondWithReport(netsnmp_session* s, const netsnmp_pdu* request)
+{
+    if (!faults.settings().timeWindowReports || request->version != SNMP_VERSION_3 ||
+        request->securityLevel < SNMP_SEC_LEVEL_AUTHNOPRIV || !SNMP_CMD_CONFIRMED(request->command))
+        return false;
+    // A new boot each time: the manager's re-send, timed by the report before, is out of the
+    // window again. The configuration handler sets the boots to the number it is given plus one.
+    std::string boots = std::to_string(snmpv3_local_snmpEngineBoots());
+    engineBoots_conf("engineBoots", boots.data());
+    netsnmp_pdu* report = snmp_clone_pdu(const_cast<netsnmp_pdu*>(request));
+    if (!report) return true;
+    if (snmpv3_make_report(report, SNMPERR_USM_NOTINTIMEWINDOW) != SNMPERR_SUCCESS || !snmp_send(s, report))
+        snmp_free_pdu(report);
+    return true;
 }
 
 void Agent::Impl::respondTooBig(netsnmp_session* s, const netsnmp_pdu* request)

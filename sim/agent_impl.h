@@ -75,7 +75,11 @@ struct Agent::Impl {
                        netsnmp_request_info* requests);
     void handleSet(netsnmp_agent_request_info* reqinfo, netsnmp_request_info* requests);
     void answer(netsnmp_agent_request_info* reqinfo, netsnmp_request_info* request, const Oid& instance, Value value);
-    bool respondEndOfMibView(netsnmp_session* s, const netsnmp_pdu* request);
+    // Get-nexts and get-bulks that meet an endOfMibView fault, --wrap or --repeat; true when
+    // answered here.
+    bool respondWalkFaults(netsnmp_session* s, const netsnmp_pdu* request);
+    // --report: answers an authenticated SNMPv3 request with a report; true when it did.
+    bool respondWithReport(netsnmp_session* s, const netsnmp_pdu* request);
     void saveStateFile(PendingSet& set);
 };
 

@@ -59,29 +59,56 @@ void Agent::Impl::answer(netsnmp_agent_request_info* reqinfo, netsnmp_request_in
 }
 
 // The agent library takes endOfMibView from a get-next handler as "look further" and goes on
-// with the next subtree, so a get-next or get-bulk that meets an endOfMibView fault is answered
-// here: the varbinds that reach such an instance get endOfMibView with the name they asked for
-// (a get-bulk's column then repeats it), the others the next instance as the handler would give it.
-bool Agent::Impl::respondEndOfMibView(netsnmp_session* s, const netsnmp_pdu* request)
+// with the next subtree, and it would not pass on a get-next answer that is not past the name
+// asked. So get-nexts and get-bulks that meet an endOfMibView fault, a wrapping column or a
+// repeated instance are answered here: a varbind that reaches an endOfMibView fault gets
+// endOfMibView with the name it asked for (a get-bulk's column then repeats it), one at the end
+// of a wrapping column the column's first instance, one asking for a repeated instance that
+// instance; the others the next instance as the handler would give it.
+bool Agent::Impl::respondWalkFaults(netsnmp_session* s, const netsnmp_pdu* request)
 {
     const bool bulk = request->command == SNMP_MSG_GETBULK;
-    if ((request->command != SNMP_MSG_GETNEXT && !bulk) || request->version == SNMP_VERSION_1) return false;
+    if (request->command != SNMP_MSG_GETNEXT && !bulk) return false;
+    const bool v1 = request->version == SNMP_VERSION_1;
     const ObjectStore& store = sim.store();
     const auto end = store.cells().end();
-    auto faultAfter = [&](const Oid& from) {
-        const auto it = store.next(from, false);
+    // What the handler would answer: the next instance served (SNMPv1 has no Counter64).
+    auto nextServed = [&](const Oid& from) {
+        auto it = store.next(from, false);
+        while (it != end && ((v1 && it->second.def->syntax.type == Smi::Counter64) || !sim.behaviour().serves(it->first)))
+            ++it;
+        return it;
+    };
+    auto endOfMibFault = [&](ObjectStore::CellMap::const_iterator it) {
         const PrefixFault* fault = it == end ? nullptr : faults.faultFor(it->first);
         return fault && fault->kind == FaultKind::EndOfMibView;
+    };
+    // Where a get-next of `from` lands, the walk faults applied.
+    auto landing = [&](const Oid& from) {
+        if (faults.repeats(from)) {
+            const auto at = store.cells().find(from);
+            if (at != end) return at;
+        }
+        auto it = nextServed(from);
+        if (const Oid* wrap = faults.wrapFor(from); wrap && (it == end || !startsWith(it->first, *wrap))) {
+            const auto first = nextServed(*wrap);
+            if (first != end && startsWith(first->first, *wrap)) it = first;
+        }
+        return it;
     };
     std::vector<Oid> asked;
     for (const netsnmp_variable_list* vb = request->variables; vb; vb = vb->next_variable)
         asked.push_back(oidFromArcs(vb->name, vb->name_length));
     bool any = false;
     if (bulk) {
-        // Any repetition may reach the fault; answer every get-bulk here while one is set.
+        // Any repetition may reach a fault; answer every get-bulk here while one is set.
+        any = faults.walkFaults();
         for (const PrefixFault& f : faults.settings().prefixes) any = any || f.kind == FaultKind::EndOfMibView;
     } else {
-        for (const Oid& from : asked) any = any || faultAfter(from);
+        for (const Oid& from : asked) {
+            const auto it = landing(from);
+            any = any || faults.repeats(from) || it != nextServed(from) || (!v1 && endOfMibFault(it));
+        }
     }
     if (!any) return false;
 
@@ -94,11 +121,18 @@ bool Agent::Impl::respondEndOfMibView(netsnmp_session* s, const netsnmp_pdu* req
     snmp_free_varbind(response->variables);
     response->variables = nullptr;
 
-    // One step: the get-next of `from`, added to the answer; false once the column has ended.
-    auto step = [&](Oid& from) {
-        const auto it = store.next(from, false);
+    // One step of varbind k: the get-next of `from`, added to the answer; false once the column
+    // has ended.
+    auto step = [&](size_t k, Oid& from) {
+        const auto it = landing(from);
         const PrefixFault* fault = it == end ? nullptr : faults.faultFor(it->first);
-        if (it == end || (fault && fault->kind == FaultKind::EndOfMibView)) {
+        if (it == end || (!v1 && endOfMibFault(it))) {
+            if (v1) {
+                // SNMPv1 ends the MIB with noSuchName at the varbind that passed it.
+                response->errstat = SNMP_ERR_NOSUCHNAME;
+                response->errindex = static_cast<long>(k + 1);
+                return false;
+            }
             const std::vector<oid> arcs(from.begin(), from.end());
             snmp_pdu_add_variable(response, arcs.data(), arcs.size(), SNMP_ENDOFMIBVIEW, nullptr, 0);
             return false;
@@ -108,8 +142,10 @@ bool Agent::Impl::respondEndOfMibView(netsnmp_session* s, const netsnmp_pdu* req
         from = it->first;
         Value value = store.read(it->first, it->second);
         if (fault) {
-            if (fault->kind == FaultKind::GenErr || fault->kind == FaultKind::NoSuchName) {
+            if (fault->kind == FaultKind::GenErr || fault->kind == FaultKind::NoSuchName ||
+                (v1 && isExceptionFault(fault->kind))) {
                 response->errstat = fault->kind == FaultKind::GenErr ? SNMP_ERR_GENERR : SNMP_ERR_NOSUCHNAME;
+                response->errindex = static_cast<long>(k + 1);
                 return false;
             }
             if (fault->kind == FaultKind::NoSuchObject || fault->kind == FaultKind::NoSuchInstance) {
@@ -125,7 +161,7 @@ bool Agent::Impl::respondEndOfMibView(netsnmp_session* s, const netsnmp_pdu* req
 
     const size_t nonRepeaters = bulk ? std::min<size_t>(asked.size(), static_cast<size_t>(std::max(0L, request->non_repeaters))) : asked.size();
     const long repetitions = bulk ? std::max(0L, request->max_repetitions) : 0;
-    for (size_t k = 0; k < nonRepeaters && response->errstat == SNMP_ERR_NOERROR; ++k) step(asked[k]);
+    for (size_t k = 0; k < nonRepeaters && response->errstat == SNMP_ERR_NOERROR; ++k) step(k, asked[k]);
     std::vector<bool> ended(asked.size(), false);
     for (long r = 0; r < repetitions && response->errstat == SNMP_ERR_NOERROR; ++r) {
         for (size_t k = nonRepeaters; k < asked.size() && response->errstat == SNMP_ERR_NOERROR; ++k) {
@@ -134,14 +170,14 @@ bool Agent::Impl::respondEndOfMibView(netsnmp_session* s, const netsnmp_pdu* req
                 snmp_pdu_add_variable(response, arcs.data(), arcs.size(), SNMP_ENDOFMIBVIEW, nullptr, 0);
                 continue;
             }
-            ended[k] = !step(asked[k]);
+            ended[k] = !step(k, asked[k]);
         }
     }
     if (response->errstat != SNMP_ERR_NOERROR) {
-        // An error answer carries the request's own varbinds, and the index of the first one.
+        // An error answer carries the request's own varbinds.
         snmp_free_varbind(response->variables);
         response->variables = snmp_clone_varbind(request->variables);
-        response->errindex = 1;
+        if (response->errindex == 0) response->errindex = 1;
     }
     if (!snmp_send(s, response)) snmp_free_pdu(response);
     return true;

@@ -1,5 +1,6 @@
 #include "faults.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -122,6 +123,28 @@ Value Faults::distorted(const PrefixFault& fault, const Value& value)
     }
     if (fault.kind == FaultKind::Empty) return Value::Octets({});
     return value;
+}
+
+const Oid* Faults::wrapFor(const Oid& instance) const
+{
+    for (const Oid& prefix : settings_.wraps)
+        if (startsWith(instance, prefix)) return &prefix;
+    return nullptr;
+}
+
+bool Faults::repeats(const Oid& instance) const
+{
+    return std::find(settings_.repeats.begin(), settings_.repeats.end(), instance) != settings_.repeats.end();
+}
+
+bool parseReportFault(std::string_view text, FaultSettings& settings, std::string* error)
+{
+    if (text != "notInTimeWindow") {
+        if (error) *error = "--report " + std::string(text) + ": notInTimeWindow expected";
+        return false;
+    }
+    settings.timeWindowReports = true;
+    return true;
 }
 
 bool parseBulkFault(std::string_view text, FaultSettings& settings, std::string* error)

@@ -3,6 +3,9 @@
 // drawn from the seed in request order), delayed answers, tooBig above a number of varbinds,
 // and per OID prefix genErr, noSuchName, an exception value in place of the value (v2c, v3), a
 // value of the wrong SMI type, a short or empty octet string, or an error status to a set.
+// Agents that misbehave on purpose: a column whose walk wraps to its first row, an instance
+// that a get-next answers with itself, and SNMPv3 requests answered by notInTimeWindow reports
+// without end.
 
 #include <cstdint>
 #include <optional>
@@ -57,7 +60,17 @@ struct FaultSettings {
     std::vector<PrefixFault> prefixes;
     BulkFault bulk = BulkFault::None;
     int bulkTooBigAbove = 0;
+    // A get-next past the last instance under one of these answers its first instance again.
+    std::vector<Oid> wraps;
+    // A get-next of one of these instances answers that instance again.
+    std::vector<Oid> repeats;
+    // Every authenticated SNMPv3 request is answered with an authenticated notInTimeWindow
+    // report and the agent's boots move on, so that a manager's re-sends never fit either.
+    bool timeWindowReports = false;
 };
+
+// "notInTimeWindow", the only report --report knows.
+bool parseReportFault(std::string_view text, FaultSettings& settings, std::string* error);
 
 // "refuse", "drop", "stuck" or "too-big:N" (N varbinds, 1 or more).
 bool parseBulkFault(std::string_view text, FaultSettings& settings, std::string* error);
@@ -78,6 +91,11 @@ public:
     const FaultSettings& settings() const { return settings_; }
     // The fault of the longest prefix of the instance, or null.
     const PrefixFault* faultFor(const Oid& instance) const;
+    // A get-next or get-bulk may meet a --wrap or --repeat fault.
+    bool walkFaults() const { return !settings_.wraps.empty() || !settings_.repeats.empty(); }
+    // The --wrap prefix that holds the instance, or null.
+    const Oid* wrapFor(const Oid& instance) const;
+    bool repeats(const Oid& instance) const;
     // WrongType: an octet string becomes INTEGER 0, anything else the octet string "wrong type".
     // ShortString: an octet string keeps shortLength octets (half when unset); other types stay.
     // Empty: an octet string without octets.

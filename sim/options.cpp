@@ -69,6 +69,13 @@ Faults (all off by default, deterministic under --seed):
                              tooBig, notWritable, wrongValue, authorizationError
                                                      that error status to a set, which applies
                                                      nothing of it (gets answer as usual)
+  --wrap OID               a get-next (or get-bulk) past the last instance under OID answers
+                           the first instance under OID again: the column wraps (repeatable)
+  --repeat OID             a get-next (or get-bulk) of the instance OID answers that instance
+                           again (repeatable)
+  --report notInTimeWindow answer the first authenticated SNMPv3 request with an authenticated
+                           notInTimeWindow report and move the boots on, so that every later one
+                           is refused the same way: no v3 request is ever answered
 
 Simulation clock:
   --clock-rate R           simulated seconds per real second (default 1; 0 stops the clock)
@@ -261,7 +268,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         }
         static const std::set<std::string> known = {
             "--listen", "--model", "--read-community", "--write-community", "--user", "--state", "--log",
-            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--bulk", "--fault", "--clock-rate", "--clock-start", "--rule",
+            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--bulk", "--fault", "--wrap", "--repeat", "--report", "--clock-rate", "--clock-start", "--rule",
             "--counter-preset", "--unreachable", "--mba-password"};
         if (!known.count(name)) return fail("unknown option " + args[i]);
         std::string value;
@@ -316,6 +323,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             auto fault = parsePrefixFault(value, &why);
             if (!fault) return fail("--fault: " + why);
             options.faults.prefixes.push_back(*fault);
+        } else if (name == "--wrap" || name == "--repeat") {
+            auto oid = parseOid(value);
+            if (!oid || oid->empty()) return fail(name + " " + value + ": an OID expected");
+            (name == "--wrap" ? options.faults.wraps : options.faults.repeats).push_back(*oid);
+        } else if (name == "--report") {
+            std::string why;
+            if (!parseReportFault(value, options.faults, &why)) return fail(why);
         } else if (name == "--clock-rate") {
             char* end = nullptr;
             options.clockRate = std::strtod(value.c_str(), &end);

@@ -2,7 +2,7 @@
 // Every error number the program raises or hands on, in one place. MapSnmpError and the
 // message catalogues give them their texts; a number defined twice would drift apart.
 
-// The library's own codes (-501..-528) used in the code; entry N of the library catalogue
+// The library's own codes (-501..-529) used in the code; entry N of the library catalogue
 // goes with code -(500 + N).
 namespace LibErr {
 constexpr int SessionCreate = -506;
@@ -20,11 +20,14 @@ constexpr int NoOptionList = -520;
 constexpr int BadControl = -521;
 constexpr int TooFewControls = -522;
 constexpr int Unknown = -528;
+constexpr int OidNotIncreasing = -529;
 }  // namespace LibErr
 
 // Codes of the PDU error statuses (-100 minus the status) that the engine acts on itself.
 namespace PduErr {
 constexpr int NoSuchName = -102;
+// The error status whose code that is: what an SNMPv1 agent answers a get of a missing object.
+constexpr int NoSuchNameStatus = 2;
 }  // namespace PduErr
 
 // The session's numbering of what net-snmp reports: class errors -1..-23, message-processing

@@ -155,6 +155,7 @@ const std::vector<QString> kLibrary = {
     QStringLiteral("Log database field not found!"),
     QStringLiteral("Bad syntax for the history chart of log!"),
     QStringLiteral("Unknown error code!"),
+    QStringLiteral("(SNMP) Walk stopped, OID not increasing!"),
 };
 
 const std::vector<QString> kStatusTemplates = {

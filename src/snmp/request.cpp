@@ -157,6 +157,11 @@ QxSNMPRequest::Outcome QxSNMPRequest::ProcessAnswer(int code, const QxPdu& answe
         const size_t processed = columns.size();
         if (processed >= answer.Vbs.size()) RaiseMapped(MapSnmpError(SnmpErr::InvalidPdu));  // fewer bindings than asked for
         const QxVb& vb = answer.Vbs[processed];
+        // An answer that stands still or goes back would have the walk ask the same again and
+        // again; endOfMibView names what was asked.
+        if (table && vb.Syntax != Syntax::EndOfMibView && processed < sentOids.size() &&
+            CompareOids(vb.Oid, sentOids[processed]) <= 0)
+            RaiseLibraryError(LibErr::OidNotIncreasing);
         columns.push_back({i, &vb, IsEndOfColumn(ColumnBase(i), Vars.Get(i).CurrentOid, vb.Oid)});
     }
     if (std::all_of(columns.begin(), columns.end(), [](const Column& c) { return c.ended; })) return Outcome::NoRow;
@@ -220,6 +225,17 @@ QxSNMPRequest::Outcome QxSNMPRequest::EndColumnAtErrorIndex(const QxPdu& answer,
     return anyLeft ? Outcome::ColumnPassedEnd : Outcome::EndOfMib;
 }
 
+int QxSNMPRequest::MissingObjectPosition(const QxPdu& answer) const
+{
+    if (Vars.IsTable() || MissingInstanceIsNoRow) return 0;
+    for (size_t at = 0; at < answer.Vbs.size(); ++at) {
+        const uint8_t syntax = answer.Vbs[at].Syntax;
+        if (syntax == Syntax::NoSuchObject || syntax == Syntax::NoSuchInstance || syntax == Syntax::EndOfMibView)
+            return static_cast<int>(at) + 1;
+    }
+    return 0;
+}
+
 bool QxSNMPRequest::ReadSync(bool first)
 {
     if (!Enabled) return false;
@@ -241,6 +257,7 @@ bool QxSNMPRequest::ReadSync(bool first)
         }
         const MappedError mapped = MapSnmpError(status != 0 ? status : answer.ErrorStatus);
         if (mapped.code != 0 && !(mapped.code == PduErr::NoSuchName && Vars.IsTable())) RaiseMapped(mapped);
+        if (mapped.code == 0 && MissingObjectPosition(answer) > 0) RaiseMapped(MapSnmpError(PduErr::NoSuchNameStatus));
         switch (ProcessAnswer(mapped.code, answer, sent)) {
         case Outcome::Row: return true;
         case Outcome::Error: RaiseMapped(mapped);
@@ -656,10 +673,18 @@ void QxSNMPRequest::OnAnswer(int reason, const QxPdu& answer, const QxTarget& ta
     else
         mapped = MapSnmpError(reason);  // the engine refused the answer (unknown user, wrong digest...)
 
+    int errorIndex = answer.ErrorIndex;
+    if (readValues && mapped.code == 0) {
+        if (const int missing = MissingObjectPosition(answer)) {
+            mapped = MapSnmpError(PduErr::NoSuchNameStatus);
+            errorIndex = missing;
+        }
+    }
+
     QxSNMPError error;
     error.Code = mapped.code;
     error.Message = mapped.message;
-    error.ErrorIndex = answer.ErrorIndex;
+    error.ErrorIndex = errorIndex;
     error.Agent = target.Device;
     error.Done = true;
     const bool table = Vars.IsTable();

@@ -8,6 +8,11 @@
 // walk shows the same rows in far fewer exchanges. An agent that refuses GETBULK (an error, no
 // answer, answers that do not advance) is walked with get-next from where the walk stands, and
 // the session remembers it. SNMPv1 walks use get-next.
+//
+// A walk ends with an error when an answer does not lie past what was asked (a column that
+// wraps to its first row, a row answered with itself): such an agent would be walked for ever.
+// A get answered with noSuchObject, noSuchInstance or endOfMibView fails as the SNMPv1 answer
+// (noSuchName) does, unless the list reads a row that may be missing (MissingInstanceIsNoRow).
 
 #include <QString>
 #include <QStringList>
@@ -71,6 +76,10 @@ public:
     int32_t Outstanding = 0;
     // The most rows a GETBULK asks for (the profile's); 0 walks tables with get-next only.
     int32_t BulkMaxRepetitions;
+    // A single-instance read of a row the agent may not have (a counter monitor's poll): the
+    // exception values of its answer leave "(NULL)" in the values, for the binding to take as no
+    // row, instead of failing the read.
+    bool MissingInstanceIsNoRow = false;
 
 private:
     enum class Mode { First, Continue, Set };
@@ -90,6 +99,8 @@ private:
     QxSNMPProfile Profile() const;
     Outcome ProcessAnswer(int code, const QxPdu& answer, const std::vector<QString>& sentOids);
     Outcome EndColumnAtErrorIndex(const QxPdu& answer, const std::vector<QString>& sentOids);
+    // The position (from 1) of the first binding of a get's answer that names no object, or 0.
+    int MissingObjectPosition(const QxPdu& answer) const;
     void PrepareWrite(const QString& selection, const QStringList* values);
     QxPdu BuildWrite(const QString& selection, const QStringList* values, QxTarget& target);
     void SendRead(Callback callback, bool first);

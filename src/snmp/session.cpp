@@ -36,9 +36,6 @@ Q_LOGGING_CATEGORY(lcSession, "ksw.snmp.session")
 
 namespace {
 
-// net-snmp re-sends at once after a notInTimeWindow report while the request has retries
-// left; after this many reports it has certainly given up.
-constexpr int kTimeWindowReportsBeforeGivingUp = 3;
 // A pump round reads at most this many datagrams per socket before time-outs get their turn.
 constexpr int kMaxReadRounds = 64;
 
@@ -79,7 +76,6 @@ struct Entry {
     QxAsyncCallback callback;
     bool sent = false;
     QDeadlineTimer deadline;
-    int timeWindowReports = 0;
     int securityFailure = 0;  // a refusal net-snmp announced before giving up on its own
     bool finished = false;
     Completion result;  // synchronous waits read it here
@@ -99,6 +95,14 @@ qint64 WatchdogMs(const QxTarget& target)
     return tries * (TimeoutMicroseconds(target.Timeout) / 1000) + 500;
 }
 
+// The longest a synchronous request may hold the GUI thread, engine discovery included: each
+// try's time-out, whatever reports and re-sends come in between.
+qint64 SyncLimitMs(const QxTarget& target)
+{
+    const qint64 tries = std::max(0, target.Retries) + 1;
+    return tries * (TimeoutMicroseconds(target.Timeout) / 1000);
+}
+
 int Trampoline(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void* magic);
 
 }  // namespace
@@ -115,8 +119,9 @@ struct QxSnmpSession::Impl {
     int Send(QxRequestHandle handle);
     int StartDiscovery(Transport& transport, const QxTarget& target);
     void FinishDiscovery(Transport& transport, const Completion& completion);
-    int DiscoverNow(Transport& transport, const QxTarget& target);
-    Completion WaitFor(QxRequestHandle handle);
+    int DiscoverNow(Transport& transport, const QxTarget& target, QDeadlineTimer limit);
+    // `limit`: the synchronous request's own bound, sooner than the watchdog.
+    Completion WaitFor(QxRequestHandle handle, QDeadlineTimer limit);
     void Finish(Entry& entry, Completion completion);
     void ForgetEngine(Transport& transport);
     void ReadReadySockets();
@@ -140,8 +145,7 @@ int Trampoline(int op, netsnmp_session*, int, netsnmp_pdu* pdu, void* magic)
 // Why a request ended without an answer: the refusal seen on the way, or a time-out.
 int GiveUpReason(const Entry& entry)
 {
-    if (entry.securityFailure) return entry.securityFailure;
-    return entry.timeWindowReports > 0 ? SnmpErr::UsmNotInTimeWindow : SnmpErr::Timeout;
+    return entry.securityFailure ? entry.securityFailure : SnmpErr::Timeout;
 }
 
 QString FirstBindingOid(const netsnmp_pdu& pdu)
@@ -173,10 +177,10 @@ void QxSnmpSession::Impl::OnNetSnmpEvent(int op, QxRequestHandle handle, netsnmp
                                                  static_cast<qsizetype>(pdu->securityEngineIDLen));
             completion.reason = completion.engineId.isEmpty() ? SnmpErr::UsmUnknownEngineId : 0;
         } else if (pdu->command == SNMP_MSG_REPORT) {
+            // net-snmp re-sends by itself after a notInTimeWindow report while the request has
+            // tries left, and hands a report on only once it has given up (and drops the
+            // request): waiting on would only wait for the watchdog.
             completion.reason = NetSnmpStatus::FromReportOid(FirstBindingOid(*pdu));
-            if (completion.reason == SnmpErr::UsmNotInTimeWindow &&
-                ++entry.timeWindowReports < kTimeWindowReportsBeforeGivingUp)
-                return;  // net-snmp re-sends with the agent's time; the outcome comes later
         } else if (pdu->command == SNMP_MSG_RESPONSE) {
             completion.reason = SnmpErr::AnswerReceived;
             completion.answer = NetSnmpPdu::Convert(*pdu);
@@ -332,10 +336,11 @@ void QxSnmpSession::Impl::FinishDiscovery(Transport& transport, const Completion
     }
 }
 
-Completion QxSnmpSession::Impl::WaitFor(QxRequestHandle handle)
+Completion QxSnmpSession::Impl::WaitFor(QxRequestHandle handle, QDeadlineTimer limit)
 {
     Entry& entry = entries.at(handle);  // elements of an unordered_map stay where they are
     Transport& transport = *entry.transport;
+    if (limit < entry.deadline) entry.deadline = limit;
     while (!entry.finished) {
         if (entry.deadline.hasExpired()) {
             Finish(entry, Completion{handle, GiveUpReason(entry), {}, {}});
@@ -359,7 +364,7 @@ Completion QxSnmpSession::Impl::WaitFor(QxRequestHandle handle)
     return result;
 }
 
-int QxSnmpSession::Impl::DiscoverNow(Transport& transport, const QxTarget& target)
+int QxSnmpSession::Impl::DiscoverNow(Transport& transport, const QxTarget& target, QDeadlineTimer limit)
 {
     const QxRequestHandle handle = nextHandle++;
     Entry& probe = entries[handle];
@@ -371,7 +376,7 @@ int QxSnmpSession::Impl::DiscoverNow(Transport& transport, const QxTarget& targe
         entries.erase(handle);
         return status;
     }
-    const Completion result = WaitFor(handle);
+    const Completion result = WaitFor(handle, limit);
     if (result.reason != 0) return result.reason;
     transport.engineId = result.engineId;
     return 0;
@@ -470,8 +475,9 @@ int QxSnmpSession::SyncRequest(const QxTarget& target, PduType type, const QxPdu
     if (target.Version != 0 && target.Version != 1 && target.Version != 3) return SnmpErr::InvalidTarget;
     Transport* transport = nullptr;
     if (const int status = d->TransportFor(target, transport); status != 0) return status;
+    const QDeadlineTimer limit(SyncLimitMs(target));
     if (target.Version == 3 && transport->engineId.isEmpty()) {
-        if (const int status = d->DiscoverNow(*transport, target); status != 0) return status;
+        if (const int status = d->DiscoverNow(*transport, target, limit); status != 0) return status;
     }
 
     const QxRequestHandle handle = d->nextHandle++;
@@ -485,7 +491,7 @@ int QxSnmpSession::SyncRequest(const QxTarget& target, PduType type, const QxPdu
         d->entries.erase(handle);
         return status;
     }
-    Completion result = d->WaitFor(handle);
+    Completion result = d->WaitFor(handle, limit);
     if (result.reason != SnmpErr::AnswerReceived) return result.reason;
     answer = std::move(result.answer);
     return 0;

@@ -81,7 +81,8 @@ public:
     static QxSnmpSession& Instance();
 
     // Sends and waits; returns the send status (see above) and fills 'answer'. Waits for the
-    // target's time-out once per try (Retries + 1 tries) and never longer; no asynchronous
+    // target's time-out once per try (Retries + 1 tries) and never longer, an SNMPv3 engine
+    // discovery and whatever reports arrive included; no asynchronous
     // callback runs meanwhile (answers to them are kept for the pump).
     int SyncRequest(const QxTarget& target, PduType type, const QxPdu& pdu, QxPdu& answer);
     // Sends without waiting; the callback runs later from the event pump, never from inside

@@ -9,6 +9,11 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTextBrowser>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QFile>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "catalogue/menu_catalogue.h"
@@ -121,6 +126,7 @@ private slots:
     void panelSetUpErrorsGoToStatusLine_data();
     void panelSetUpErrorsGoToStatusLine();
     void agentNotAnswering();
+    void agentAnsweringOnlyReports();
 
 private:
     MainWindowFixture fixture_;
@@ -524,6 +530,56 @@ void TestMainWindow::agentNotAnswering()
     QTRY_VERIFY_WITH_TIMEOUT(StatusPanel0(form)->text().startsWith("Get: (SNMPClass) SNMP request timed out!"),
                              kPollWaitMs);
     QCOMPARE(LedColour(form->CurrentPanel(), "PowerLedPanel"), 0);
+}
+
+// An SNMPv3 agent that answers every request with a notInTimeWindow report, however often it
+// is asked again: each synchronous read of the start-up gives up within its two time-outs (the
+// profile's one second, one retry) rather than waiting for more, and says why. The reads are
+// counted against the same agent without the fault.
+void TestMainWindow::agentAnsweringOnlyReports()
+{
+    QTemporaryDir logDir;
+    const QString log = logDir.filePath(QStringLiteral("requests.log"));
+    // Starts the window on a v3 agent; the time until it is up, or -1.
+    auto start = [&](MainWindowFixture& fixture, const QStringList& options) -> qint64 {
+        if (!fixture.Start(options)) return -1;
+        const QByteArray port = QByteArray::number(fixture.Sim().port());
+        fixture.Install().writeConfigFile("127.0.0.1", ConfigKeys({{"AgentPort", port.constData()},
+                                                                   {"Version", "3"},
+                                                                   {"SecurityModel", "3"},
+                                                                   {"SecurityLevel", "2"},
+                                                                   {"SecurityName", "admin"},
+                                                                   {"AuthProtocol", "2"},
+                                                                   {"AuthPassword", "adminauth123"},
+                                                                   {"PrivProtocol", "1"},
+                                                                   {"PrivPassword", "adminpriv123"}}));
+        QElapsedTimer clock;
+        clock.start();
+        TMainForm* form = fixture.Open();
+        return form && form->CurrentPanel() ? clock.elapsed() : -1;
+    };
+
+    int reads = 0;
+    {
+        MainWindowFixture answering;
+        QVERIFY(start(answering, {"--log", log}) >= 0);
+        // The reads sent until the window was up (a re-send keeps its request ID).
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression get(QStringLiteral(R"( recv v3 user=admin level=authPriv GET reqid=(\d+))"));
+        QSet<QString> ids;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            if (const auto match = get.match(line); match.hasMatch()) ids.insert(match.captured(1));
+        reads = static_cast<int>(ids.size());
+        QVERIFY2(reads >= 2, qPrintable(QString::number(reads)));
+    }
+
+    MainWindowFixture reports;
+    const qint64 elapsed = start(reports, {"--report", "notInTimeWindow"});
+    QVERIFY(elapsed >= 0);
+    QVERIFY2(elapsed < reads * 2 * 1000, qPrintable(QStringLiteral("%1 reads took %2 ms").arg(reads).arg(elapsed)));
+    QVERIFY2(StatusPanel0(reports.Form())->text().contains(QLatin1String("(SNMPv3USM) Message not in TimeWindow!")),
+             qPrintable(StatusPanel0(reports.Form())->text()));
 }
 
 QTEST_MAIN(TestMainWindow)

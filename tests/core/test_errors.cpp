@@ -92,7 +92,7 @@ void TestErrors::lookupPastLoadedFileFallsBack()
     QCOMPARE(CatalogueText(Catalogue::Library, 0), QStringLiteral("Bien!"));
     QCOMPARE(CatalogueText(Catalogue::Library, 1), QStringLiteral("Erreur"));
     QCOMPARE(CatalogueText(Catalogue::Library, 11), QStringLiteral("Bad SNMP syntax!"));
-    QCOMPARE(CatalogueText(Catalogue::Library, 29), QString());
+    QCOMPARE(CatalogueText(Catalogue::Library, 30), QString());
     QCOMPARE(CatalogueText(Catalogue::Library, -1), QString());
 }
 
@@ -103,7 +103,7 @@ void TestErrors::builtInSizes()
     QCOMPARE(CatalogueSize(Catalogue::Mp), 17);
     QCOMPARE(CatalogueSize(Catalogue::Usm), 14);
     QCOMPARE(CatalogueSize(Catalogue::Class), 23);
-    QCOMPARE(CatalogueSize(Catalogue::Library), 29);
+    QCOMPARE(CatalogueSize(Catalogue::Library), 30);
     QCOMPARE(CatalogueSize(Catalogue::StatusTemplates), 2);
     for (int i = 0; i < CatalogueSize(Catalogue::Common); ++i)
         QVERIFY2(CatalogueText(Catalogue::Common, i).startsWith(QLatin1Char(' ')), qPrintable(QString::number(i)));

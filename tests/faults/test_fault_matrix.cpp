@@ -66,6 +66,7 @@ constexpr int kPortCount = 16;
 
 const QString kSysName = QStringLiteral("1.3.6.1.2.1.1.5");
 const QString kIfDescr5 = QStringLiteral("1.3.6.1.2.1.2.2.1.2.5");
+const QString kIfDescr3 = QStringLiteral("1.3.6.1.2.1.2.2.1.2.3");
 const QString kIfAdmin = QStringLiteral("1.3.6.1.2.1.2.2.1.7");
 const QString kLedObject = QStringLiteral("1.3.6.1.4.1.58126.11.101.2.2.1.1.4");
 
@@ -82,6 +83,10 @@ QString Status(int errorStatus)
 QString TimedOut()
 {
     return MapSnmpError(-5).message;
+}
+QString NotIncreasing()
+{
+    return CatalogueText(Catalogue::Library, -LibErr::OidNotIncreasing - 500);
 }
 
 class FakeHost : public TPanelHost {
@@ -300,14 +305,25 @@ void TestFaultMatrix::reads_data()
         // names ends there and the others go on to the last row, as v1 managers walk.
         {"v1 noSuchName", 0, {"--fault", kSysName + "=noSuchName"}, {"--fault", kIfDescr5 + "=noSuchName"},
          {"--fault", kLedObject + "=noSuchName"}, Status(2), {}, Ok(), {}, kPortCount},
+        // A get of an object the agent does not have fails on every version as SNMPv1's does;
+        // in a walk an exception value is a column without that row.
+        {"v1 noSuchObject", 0, {"--fault", kSysName + "=noSuchObject"}, {}, {"--fault", kLedObject + "=noSuchObject"},
+         Status(2), {}, {}, {}, -1},
         {"v2c noSuchObject", 1, {"--fault", kSysName + "=noSuchObject"}, {"--fault", kIfDescr5 + "=noSuchObject"},
-         {"--fault", kLedObject + "=noSuchObject"}, Ok(), {}, {}, {}, kPortCount},
+         {"--fault", kLedObject + "=noSuchObject"}, Status(2), {}, Ok(), {}, kPortCount},
         {"v2c noSuchInstance", 1, {"--fault", kSysName + "=noSuchInstance"},
-         {"--fault", kIfDescr5 + "=noSuchInstance"}, {"--fault", kLedObject + "=noSuchInstance"}, Ok(), {}, {}, {},
-         kPortCount},
+         {"--fault", kIfDescr5 + "=noSuchInstance"}, {"--fault", kLedObject + "=noSuchInstance"}, Status(2), {}, Ok(),
+         {}, kPortCount},
         {"v2c endOfMibView", 1, {"--fault", kSysName + "=endOfMibView"}, {"--fault", kIfDescr5 + "=endOfMibView"},
-         {"--fault", kLedObject + "=endOfMibView"}, Ok(), {}, {}, {}, kPortCount},
-        {"v3 endOfMibView", 3, {}, {"--fault", kIfDescr5 + "=endOfMibView"}, {}, Ok(), {}, {}, {}, kPortCount},
+         {"--fault", kLedObject + "=endOfMibView"}, Status(2), {}, Ok(), {}, kPortCount},
+        {"v3 noSuchObject", 3, {"--fault", kSysName + "=noSuchObject"}, {}, {"--fault", kLedObject + "=noSuchObject"},
+         Status(2), {}, {}, {}, -1},
+        {"v3 endOfMibView", 3, {"--fault", kSysName + "=endOfMibView"}, {"--fault", kIfDescr5 + "=endOfMibView"},
+         {"--fault", kLedObject + "=endOfMibView"}, Status(2), {}, Ok(), {}, kPortCount},
+        // Answers that do not advance end the walk with an error, keeping the rows read.
+        {"column wraps", 1, {}, {"--wrap", "1.3.6.1.2.1.2.2.1.2"}, {}, NotIncreasing(), {}, {}, {}, kPortCount},
+        {"row answered with itself", 1, {}, {"--repeat", kIfDescr3}, {}, NotIncreasing(), {}, {}, {}, 3},
+        {"v1 column wraps", 0, {}, {"--wrap", "1.3.6.1.2.1.2.2.1.2"}, {}, NotIncreasing(), {}, {}, {}, kPortCount},
         {"wrong SMI type", 1, {"--fault", kSysName + wrongType}, {"--fault", kIfDescr5 + wrongType},
          {"--fault", kLedObject + wrongType}, Ok(), {}, {}, {}, kPortCount},
         {"short octet strings", 1, {"--fault", "1.3.6.1.2.1.1=short:3"}, {"--fault", "1.3.6.1.2.1.2.2.1.2=short:1"},

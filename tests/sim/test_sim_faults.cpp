@@ -1,8 +1,11 @@
 // The fault options, observed through net-snmp's tools: dropped requests (deterministic under
 // --seed), delayed answers, tooBig above N varbinds, and under an OID prefix genErr, noSuchName,
-// exception values, a wrong SMI type, a short or empty octet string, and errors to sets that
-// apply nothing.
+// exception values, a wrong SMI type, a short or empty octet string, errors to sets that
+// apply nothing, columns that wrap, instances answered with themselves, and SNMPv3 requests
+// answered by notInTimeWindow reports only.
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "sim_process.h"
@@ -48,6 +51,9 @@ private slots:
     void setFaults_data();
     void setFaults();
     void setRefusedHalfWayAppliesNothing();
+    void walksThatDoNotAdvance_data();
+    void walksThatDoNotAdvance();
+    void endlessTimeWindowReports();
 
 private:
     SimProcess prefixes_;
@@ -251,6 +257,66 @@ void TestSimFaults::setRefusedHalfWayAppliesNothing()
     QVERIFY2(run.err.contains("Failed object: .1.3.6.1.2.1.2.2.1.7.3"), qPrintable(run.err));
     const ToolRun get = runSnmpTool("snmpget", snmpArgs(v2c("mirepo"), prefixes_.peer()) << first);
     QCOMPARE(snmpValues(get.out).value(first), QString("1"));
+}
+
+void TestSimFaults::walksThatDoNotAdvance_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("security");
+    QTest::addColumn<int>("rows");
+    const QStringList wrap{"--wrap", "1.3.6.1.2.1.2.2.1.2"};
+    const QStringList repeat{"--repeat", "1.3.6.1.2.1.2.2.1.2.3"};
+    QTest::newRow("column wraps, get-next") << wrap << "snmpwalk" << v2c("mirepo") << 16;
+    QTest::newRow("column wraps, get-bulk") << wrap << "snmpbulkwalk" << v2c("mirepo") << 16;
+    QTest::newRow("column wraps, v1") << wrap << "snmpwalk" << v1("mirepo") << 16;
+    QTest::newRow("row repeated, get-next") << repeat << "snmpwalk" << v2c("mirepo") << 3;
+    QTest::newRow("row repeated, get-bulk") << repeat << "snmpbulkwalk" << v2c("mirepo") << 3;
+}
+
+// net-snmp's own walk meets what a manager must guard against: after the column's rows (or at
+// the repeated one) a name that is not past the one asked.
+void TestSimFaults::walksThatDoNotAdvance()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, tool);
+    QFETCH(QStringList, security);
+    QFETCH(int, rows);
+    SimProcess sim;
+    QVERIFY2(sim.start(options), qPrintable(sim.error()));
+    const ToolRun walk = runSnmpTool(tool, snmpArgs(security, sim.peer()) << "1.3.6.1.2.1.2.2.1.2");
+    QVERIFY2(walk.err.contains("OID not increasing"), qPrintable(walk.out + walk.err));
+    const QMap<QString, QString> values = snmpValues(walk.out);
+    QCOMPARE(values.size(), rows);
+    QVERIFY(values.contains(QStringLiteral("1.3.6.1.2.1.2.2.1.2.%1").arg(rows)));
+    // Outside the column, walks go on as usual.
+    const ToolRun other = runSnmpTool("snmpwalk", snmpArgs(v2c("mirepo"), sim.peer()) << "1.3.6.1.2.1.2.2.1.3");
+    QVERIFY2(other.ok(), qPrintable(other.err));
+    QCOMPARE(snmpValues(other.out).size(), 16);
+}
+
+// The first authenticated SNMPv3 request is answered with a notInTimeWindow report from a later
+// boot, and from then on every one is refused the same way by the agent's security layer (not
+// logged): no v3 request is ever answered, by any manager; v2c is served as usual.
+void TestSimFaults::endlessTimeWindowReports()
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("requests.log"));
+    SimProcess sim;
+    QVERIFY2(sim.start({"--report", "notInTimeWindow", "--log", log}), qPrintable(sim.error()));
+    const QStringList admin = v3("admin", "authPriv", "SHA", "adminauth123", "DES", "adminpriv123");
+    for (int run = 0; run < 2; ++run) {
+        const ToolRun get =
+            runSnmpTool("snmpget", QStringList{"-r", "1", "-t", "0.5"} + snmpArgs(admin, sim.peer()) << kSysName, 4000);
+        QVERIFY2(get.out.isEmpty(), qPrintable(get.out));
+    }
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString lines = QString::fromUtf8(file.readAll());
+    QCOMPARE(lines.count(QRegularExpression(QStringLiteral(" send v3 \\S+ level=authNoPriv REPORT .* 1\\.3\\.6\\.1\\.6\\.3\\.15\\.1\\.1\\.2\\.0="))), 1);
+    QVERIFY2(!lines.contains(QLatin1String("RESPONSE")), qPrintable(lines));
+    const ToolRun v2 = runSnmpTool("snmpget", snmpArgs(v2c("mirepo"), sim.peer()) << kSysName);
+    QVERIFY2(v2.ok(), qPrintable(v2.err));
 }
 
 QTEST_GUILESS_MAIN(TestSimFaults)

@@ -73,11 +73,18 @@ QStringList Values(const QxSNMPVarList& vars)
 }
 
 // Walks the request's table to its end, one row per exchange; the rows' values in list order.
+// `last` gets the outcome of the last exchange (synchronous: the error raised, if any).
 QList<QStringList> Walk(QxSNMPRequest& request, bool async, QxSNMPError* last = nullptr)
 {
     QList<QStringList> rows;
     if (!async) {
-        for (bool more = request.ReadSync(true); more; more = request.ReadSync(false)) rows << Values(request.Vars);
+        try {
+            for (bool more = request.ReadSync(true); more; more = request.ReadSync(false)) rows << Values(request.Vars);
+        } catch (const AppException& e) {
+            if (!last) throw;
+            last->Code = e.code();
+            last->Message = e.message();
+        }
         return rows;
     }
     bool finished = false;
@@ -140,6 +147,10 @@ private slots:
     void bulkShowsWhatGetNextShows();
     void bulkFallsBackToGetNext_data();
     void bulkFallsBackToGetNext();
+    void walkThatDoesNotAdvance_data();
+    void walkThatDoesNotAdvance();
+    void getOfMissingObjects_data();
+    void getOfMissingObjects();
     void agentNameLookedUpOnce_data();
     void agentNameLookedUpOnce();
     void endOfMibInSnmpV1_data();
@@ -454,6 +465,128 @@ void TestRequest::bulkFallsBackToGetNext()
             QCOMPARE(nexts.size(), 17);
         }
     }
+}
+
+void TestRequest::walkThatDoesNotAdvance_data()
+{
+    QTest::addColumn<bool>("async");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("bulk");
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<int>("rows");  // read before the agent goes wrong
+    const QStringList wrap{"--wrap", "1.3.6.1.2.1.2.2.1.2"};      // ifDescr.16 -> ifDescr.1
+    const QStringList repeat{"--repeat", "1.3.6.1.2.1.2.2.1.2.3"};  // ifDescr.3 -> ifDescr.3
+    for (bool async : {false, true}) {
+        const char* mode = async ? "async" : "sync";
+        QTest::addRow("column wraps, get-next, %s", mode) << async << 1 << 0 << wrap << 16;
+        QTest::addRow("column wraps, bulk, %s", mode) << async << 1 << 50 << wrap << 16;
+        QTest::addRow("column wraps, v1, %s", mode) << async << 0 << 50 << wrap << 16;
+        QTest::addRow("row repeated, get-next, %s", mode) << async << 1 << 0 << repeat << 3;
+        QTest::addRow("row repeated, bulk, %s", mode) << async << 1 << 50 << repeat << 3;
+        QTest::addRow("row repeated, v1, %s", mode) << async << 0 << 50 << repeat << 3;
+    }
+}
+
+// An agent whose answer is not past what was asked would be walked for ever (a column that
+// wraps) or cut short as if its table ended there (a row answered with itself). Either walk
+// ends with the error, within a few exchanges of the rows it read, and keeps those rows.
+void TestRequest::walkThatDoesNotAdvance()
+{
+    QFETCH(bool, async);
+    QFETCH(int, version);
+    QFETCH(int, bulk);
+    QFETCH(QStringList, fault);
+    QFETCH(int, rows);
+    SimAgent agent;
+    QVERIFY2(agent.Start(fault), qPrintable(agent.Error()));
+    DefaultProfile() = agent.Profile(version);
+    DefaultProfile().BulkMaxRepetitions = bulk;
+    QxSNMPRequest request;
+    request.Vars = QxSNMPVarList(kIfTable, version == 0 ? VarListKind::TableU : VarListKind::Table, 1);
+    QxSNMPError last;
+    const QList<QStringList> read = Walk(request, async, &last);
+    QCOMPARE(last.Code, LibErr::OidNotIncreasing);
+    QCOMPARE(last.Message, CatalogueText(Catalogue::Library, 29));
+    QVERIFY(last.Message.contains(QStringLiteral("OID not increasing")));
+    QCOMPARE(read.size(), rows);
+    for (int k = 1; k <= rows; ++k)
+        QCOMPARE(read[k - 1].mid(0, 2), (QStringList{QString::number(k), QStringLiteral("KSW-7116 Port %1").arg(k)}));
+    const qsizetype exchanges = agent.Received("GETNEXT").size() + agent.Received("GETBULK").size();
+    QVERIFY2(exchanges <= rows + 4, qPrintable(QString::number(exchanges)));
+    // The values of the last row read stay.
+    QCOMPARE(request.Vars.Get(0).Value, QString::number(rows));
+    QTRY_COMPARE(request.Outstanding, 0);
+}
+
+void TestRequest::getOfMissingObjects_data()
+{
+    QTest::addColumn<bool>("async");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("kind");
+    for (bool async : {false, true}) {
+        const char* mode = async ? "async" : "sync";
+        for (const char* kind : {"noSuchObject", "noSuchInstance", "endOfMibView"}) {
+            QTest::addRow("v2c %s, %s", kind, mode) << async << 1 << kind;
+            QTest::addRow("v3 %s, %s", kind, mode) << async << 3 << kind;
+        }
+        QTest::addRow("v1, %s", mode) << async << 0 << "noSuchObject";  // noSuchName
+    }
+}
+
+// A get whose answer names an object the agent does not have fails on every version alike, as
+// SNMPv1's noSuchName does, and leaves the values as they were; a single-instance read of a row
+// that may be missing takes such an answer as no values instead.
+void TestRequest::getOfMissingObjects()
+{
+    QFETCH(bool, async);
+    QFETCH(int, version);
+    QFETCH(QString, kind);
+    SimAgent agent;
+    QVERIFY2(agent.Start({"--fault", "1.3.6.1.2.1.1.3=" + kind}), qPrintable(agent.Error()));
+    DefaultProfile() = agent.Profile(version == 3 ? 1 : version);
+    if (version == 3) {
+        QxSNMPSecurity& security = DefaultProfile().Security;
+        security.Version = 3;
+        security.SecurityModel = 3;
+        security.SecurityLevel = 3;
+        security.SecurityName = QStringLiteral("admin");
+        security.AuthProtocol = 3;
+        security.AuthPassword = QStringLiteral("adminauth123");
+        security.PrivProtocol = 2;
+        security.PrivPassword = QStringLiteral("adminpriv123");
+    }
+    const MappedError missing = MapSnmpError(2);
+    auto read = [&](QxSNMPRequest& request) {
+        if (async) return ReadOnce(request);
+        QxSNMPError outcome;
+        try {
+            request.ReadSync(true);
+        } catch (const AppException& e) {
+            outcome.Code = e.code();
+            outcome.Message = e.message();
+        }
+        return outcome;
+    };
+
+    // sysName, sysUpTime, sysDescr: the second is missing.
+    QxSNMPRequest scalars;
+    scalars.Vars = QxSNMPVarList(kSystem, VarListKind::ScalarGroup, 0);
+    const QStringList before = Values(scalars.Vars);
+    const QxSNMPError error = read(scalars);
+    QCOMPARE(error.Code, missing.code);
+    QCOMPARE(error.Message, missing.message);
+    if (async && version != 0) QCOMPARE(error.ErrorIndex, 2);
+    QCOMPARE(Values(scalars.Vars), before);
+
+    QxSNMPRequest row;
+    row.Vars = QxSNMPVarList(kSystem, VarListKind::SingleInstance, 0);
+    row.Vars.Instance = QStringLiteral("0");
+    QCOMPARE(read(row).Code, missing.code);
+    if (version == 0) return;  // SNMPv1 has no answer without a value
+    row.MissingInstanceIsNoRow = true;
+    QCOMPARE(read(row).Code, 0);
+    QCOMPARE(row.Vars.Get(1).Value, QStringLiteral("(NULL)"));
+    QVERIFY(!row.Vars.Get(2).Value.isEmpty() && row.Vars.Get(2).Value != QStringLiteral("(NULL)"));
 }
 
 void TestRequest::agentNameLookedUpOnce_data()

@@ -11,6 +11,12 @@ bool IsCounterType(uint32_t type)
 
 }  // namespace
 
+AgentRowsBinding::AgentRowsBinding(QWidget* owner) : QxSNMPRequest2Edits(owner)
+{
+    // A row the agent does not have is no row here, not a failed read.
+    Request().MissingInstanceIsNoRow = true;
+}
+
 void AgentRowsBinding::RowReceived()
 {
     if (!RowHasAgentValues()) {

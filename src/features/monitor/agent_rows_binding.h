@@ -10,7 +10,7 @@
 class AgentRowsBinding : public QxSNMPRequest2Edits {
     Q_OBJECT
 public:
-    using QxSNMPRequest2Edits::QxSNMPRequest2Edits;
+    explicit AgentRowsBinding(QWidget* owner);
 
 protected:
     void RowReceived() override;
