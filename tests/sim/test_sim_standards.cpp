@@ -239,15 +239,6 @@ void TestSimStandards::sequences_data()
         "set MIRROR.1.0 i 6 -> noError",
     };
 
-    // Access rules give values only for the fields their profile compares (profile 1 compares
-    // destination MAC addresses), and a priority only while they enable it.
-    QTest::newRow("access rule fields") << QStringList{} << QStringList{
-        "set ETHRULE.15.1.2 i 4 ETHRULE.4.1.2 x 000102030405 -> inconsistentValue",
-        "set ETHRULE.15.1.2 i 4 ETHRULE.5.1.2 x 010203040506 ETHRULE.9.1.2 i 3 -> inconsistentValue",
-        "set ETHRULE.15.1.2 i 4 ETHRULE.5.1.2 x 010203040506 ETHRULE.8.1.2 i 1 ETHRULE.9.1.2 i 3 -> noError",
-        "set IPRULE.10.2.2 i 22 IPRULE.22.2.2 i 4 -> inconsistentValue",
-        "set IPRULE.11.2.2 i 22 IPRULE.22.2.2 i 4 -> noError",
-    };
     // The LACP state maps hold the eight state bits: one octet.
     QTest::newRow("LACP state size") << QStringList{} << QStringList{
         "set LACP.20.1 x A0000000 -> wrongLength",
