@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "object_store.h"
@@ -27,6 +28,17 @@ inline constexpr uint32_t SlotProtocolColumn(int slot) { return static_cast<uint
 inline constexpr uint32_t kServerRowStatus = 7;
 inline constexpr uint32_t kControlOperation = 4;  // add(1), delete(2)
 inline constexpr int64_t kControlDelete = 2;
+
+// The built-in groups, each for the servers of one protocol (the server index's last arc:
+// 1 TACACS, 2 XTACACS, 3 TACACS+, 4 RADIUS).
+struct BuiltInGroup {
+    const char* name;
+    uint32_t protocol;
+};
+inline constexpr BuiltInGroup kBuiltInGroups[] = {{"TACACS", 1}, {"XTACACS", 2}, {"TACACS+", 3}, {"RADIUS", 4}};
+
+// A name as the index of a group or method list: its length, then its characters.
+Oid NameIndex(const std::string& name);
 
 // The servers of a group (its index: the name's length and characters), each as the server
 // table's index (four address arcs, the protocol), from the control table's rows in index order.

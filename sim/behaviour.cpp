@@ -11,8 +11,11 @@ namespace {
 // One line per rule: page work adds its rules here and its feature file to declareBehaviour().
 constexpr RuleInfo kRules[] = {
     {"vlan-membership",
-     "a static VLAN's untagged ports lie within its egress ports, and no port is both egress and forbidden "
-     "(else inconsistentValue)"},
+     "no port of a static VLAN is both egress and forbidden, and untagged ports written lie within the egress ports "
+     "(else inconsistentValue); a port leaving the egress ports leaves the untagged ports too"},
+    {"static-addresses",
+     "a static unicast address is a unicast MAC and a static multicast one a group MAC (else noCreation), on a static "
+     "VLAN that exists (else inconsistentName)"},
     {"vlan-current",
      "the current VLAN table holds the active static VLANs with their lists; a VLAN leaving it counts in "
      "dot1qVlanNumDeletes"},
@@ -34,9 +37,16 @@ constexpr RuleInfo kRules[] = {
     {"probe-reset",
      "probeResetControl warmBoot or coldBoot zeroes every counter (ports, EtherLike-MIB, 802.1X hosts) and reads back "
      "\"running\""},
-    {"ping-test", "a ping control row's result row follows it; admin status enabled runs the test on the clock"},
+    {"ping-test",
+     "admin status enabled on an active ping control row runs the test on the clock; its result row appears then, "
+     "reads completed at the end and goes with the control row"},
     {"traceroute-test",
-     "a traceroute control row's result and hop rows follow it; admin status enabled runs the test on the clock"},
+     "admin status enabled on an active traceroute control row runs the test on the clock; its result row appears "
+     "then and its hop rows hop by hop, it reads completed at the end, and they go with the control row"},
+    {"test-control",
+     "a ping or traceroute target fits its address type (else inconsistentValue); a control row without a target "
+     "reads notReady after createAndWait and refuses createAndGo and active; it cannot leave active while its test "
+     "runs (inconsistentValue)"},
     {"config-activate",
      "a configuration action is carried out and reads back none; \"active\" silences the switch for 4 simulated "
      "seconds, then the configuration is in use"},
@@ -46,10 +56,17 @@ constexpr RuleInfo kRules[] = {
     {"acl-profile-rules", "destroying an access profile removes its rules"},
     {"aaa-server-groups",
      "server control adds a server to a group's eight slots or removes it (unknown group or server, or a non-member, "
-     "inconsistentValue; a full group resourceUnavailable); a destroyed group or server leaves no membership"},
+     "inconsistentValue; a full group resourceUnavailable); a built-in group takes servers of its protocol only "
+     "(else inconsistentValue); a destroyed group or server leaves no membership"},
+    {"aaa-method-groups",
+     "a login or enable method of type server-group names a group that exists, and a group a method list names "
+     "cannot be destroyed (else inconsistentValue)"},
     {"time-range-values",
      "a time range's weekdays are Mon to Sun each once, comma-separated, its times hh:mm:ss (else wrongValue); "
-     "createAndGo needs all three (else inconsistentValue)"},
+     "a range without all three reads notReady after createAndWait, and createAndGo or active is inconsistentValue"},
+    {"time-range-references",
+     "an access rule's time range names a time range that exists, and a range an access rule names cannot be "
+     "destroyed (else inconsistentValue)"},
     {"summer-time-dates",
      "summer time dates are checked field by field: week 1-4 or 255, weekday 1-7, month 1-12, day within the month "
      "(February 28), hour 0-23, minute 0-59 (else wrongValue)"},
@@ -58,7 +75,8 @@ constexpr RuleInfo kRules[] = {
      "a trunk group has 2 to 8 member ports, its master port among them, and shares no port with another group "
      "(else inconsistentValue)"},
     {"mirror-target",
-     "the mirror target port is neither a source port nor a member of an enabled trunk (else inconsistentValue)"},
+     "the mirror target port is neither a source port nor a member of an enabled trunk, whichever is set first "
+     "(else inconsistentValue)"},
     {"service-port",
      "the web and telnet TCP ports exist only while their service is enabled, and not for 500 simulated ms after "
      "its state changes"},

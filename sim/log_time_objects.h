@@ -15,6 +15,9 @@ inline constexpr uint32_t kTimeRangeWeekdays = 2;
 inline constexpr uint32_t kTimeRangeStart = 3;
 inline constexpr uint32_t kTimeRangeEnd = 4;
 inline constexpr uint32_t kTimeRangeStatus = 5;
+// The access rules' time ranges (forwarded and CPU filter): a range's name in column 3.
+inline constexpr const char* kTimeRangeUsers[] = {"1.3.6.1.4.1.58126.12.50.3.2.1", "1.3.6.1.4.1.58126.12.50.3.3.1"};
+inline constexpr uint32_t kTimeRangeUserName = 3;
 
 // Summer time: status, offset, then the repeating dates (6 octets: week of the month, weekday
 // in two octets, month, hour, minute) and the annual dates (4 octets: day, month, hour, minute).

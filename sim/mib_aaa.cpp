@@ -20,18 +20,17 @@ std::vector<Oid> aaa::MembersOf(ObjectStore& store, const Oid& group)
     return members;
 }
 
-namespace {
-
-constexpr int kNameLength = 15;
-const char* const kDefaultList = "default";
-const char* const kBuiltInGroups[] = {"TACACS", "XTACACS", "TACACS+", "RADIUS"};
-
-Oid nameIndex(const std::string& name)
+Oid aaa::NameIndex(const std::string& name)
 {
     Oid index = {static_cast<uint32_t>(name.size())};
     for (unsigned char c : name) index.push_back(c);
     return index;
 }
+
+namespace {
+
+constexpr int kNameLength = 15;
+const char* const kDefaultList = "default";
 
 // Four methods, each a type and the server group it names when the type is server-group(5).
 TableDecl methodList(const char* entry, const char* name, std::initializer_list<int64_t> types)
@@ -56,10 +55,7 @@ TableDecl methodList(const char* entry, const char* name, std::initializer_list<
 void declareMethodList(ObjectStore& store, const TableDecl& decl, int64_t localMethod)
 {
     TableDef& table = store.declare(decl);
-    // Columns written with destroy are dropped with the row (the pages send the first method's
-    // type along).
-    table.destroyTakesColumns = true;
-    const Oid row = nameIndex(kDefaultList);
+    const Oid row = aaa::NameIndex(kDefaultList);
     store.addRow(table, row, {{2, Value::Integer(localMethod)}});
     table.permanentRows.insert(row);
 }
@@ -115,9 +111,9 @@ void declareAaa(SwitchSim& sim)
                       7);  // local-enable
 
     TableDef& groups = store.declare(serverGroups(sim));
-    for (const char* name : kBuiltInGroups) {
-        store.addRow(groups, nameIndex(name));
-        groups.permanentRows.insert(nameIndex(name));
+    for (const aaa::BuiltInGroup& builtIn : aaa::kBuiltInGroups) {
+        store.addRow(groups, aaa::NameIndex(builtIn.name));
+        groups.permanentRows.insert(aaa::NameIndex(builtIn.name));
     }
 
     const TableDecl servers = {

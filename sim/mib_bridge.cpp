@@ -117,6 +117,9 @@ void declareVlanState(SwitchSim& sim)
         {"1.3.6.1.2.1.17.7.1.1.5", "dot1qGvrpStatus", syntax::enumeration({1, 2}), Access::ReadWrite,
          Value::Integer(2)},  // disabled
         {oids::kVlanNumDeletes, "dot1qVlanNumDeletes", syntax::counter32(), Access::ReadOnly, Value::Counter32(0)},
+        // 0: no local VLAN indexes (4096 and above) are offered; static VLANs take their VID.
+        {"1.3.6.1.2.1.17.7.1.4.4", "dot1qNextFreeLocalVlanIndex", syntax::integer(),
+         Access::ReadOnly, Value::Integer(0)},
     };
     store.declare(scalars);
 

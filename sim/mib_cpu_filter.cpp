@@ -16,14 +16,6 @@ constexpr int64_t kDestinationAddresses = 2, kSourceAddresses = 3;  // the mask 
 constexpr int64_t kProtocolTcp = 4;
 constexpr uint32_t kProfileProtocol = 7;  // the CPU IP profile's "Use Protocol Type"
 
-// Rules are deleted with their port list in the same set.
-TableDef& declareRules(ObjectStore& store, const TableDecl& decl)
-{
-    TableDef& table = store.declare(decl);
-    table.destroyTakesColumns = true;
-    return table;
-}
-
 }  // namespace
 
 void declareCpuFilter(SwitchSim& sim)
@@ -54,7 +46,7 @@ void declareCpuFilter(SwitchSim& sim)
             {7, "CPU ACL Ethernet Use Ethernet Type", onOff(), Access::ReadCreate, disabled},
             {ethernet.profileStatus, "CPU ACL Ethernet Row Status", syntax::rowStatus(), Access::ReadCreate},
         }});
-    TableDef& ethernetRules = declareRules(store, TableDecl{
+    TableDef& ethernetRules = store.declare(TableDecl{
         ethernet.ruleEntry, "CPU Ethernet Rule", ruleIndex(ethernet),
         {
             {1, "Profile ID", profileId(ethernet), Access::NotAccessible},
@@ -92,7 +84,7 @@ void declareCpuFilter(SwitchSim& sim)
             {18, "User Mask", syntax::octets({4, 4}), Access::ReadCreate},
             {ip.profileStatus, "Row Status", syntax::rowStatus(), Access::ReadCreate},
         }});
-    TableDef& ipRules = declareRules(store, TableDecl{
+    TableDef& ipRules = store.declare(TableDecl{
         ip.ruleEntry, "CPU IP Rule", ruleIndex(ip),
         {
             {1, "Profile ID", profileId(ip), Access::NotAccessible},
@@ -133,8 +125,8 @@ void declareCpuFilter(SwitchSim& sim)
                                {10, "Port", ports, Access::ReadCreate}});
     TableDef& contentMasks = store.declare(
         TableDecl{content.profileEntry, "CPU Packet Content Profile", profileIndex(content), contentMaskColumns});
-    TableDef& contentRules = declareRules(
-        store, TableDecl{content.ruleEntry, "CPU Packet Content Rule", ruleIndex(content), contentRuleColumns});
+    TableDef& contentRules = store.declare(
+        TableDecl{content.ruleEntry, "CPU Packet Content Rule", ruleIndex(content), contentRuleColumns});
 
     TableDef& ipv6Masks = store.declare(TableDecl{
         ipv6.profileEntry, "CPU IPv6 Profile", profileIndex(ipv6),
@@ -147,7 +139,7 @@ void declareCpuFilter(SwitchSim& sim)
             {6, "Destination IPv6 Mask", address, Access::ReadCreate},
             {ipv6.profileStatus, "Row Status", syntax::rowStatus(), Access::ReadCreate},
         }});
-    TableDef& ipv6Rules = declareRules(store, TableDecl{
+    TableDef& ipv6Rules = store.declare(TableDecl{
         ipv6.ruleEntry, "CPU IPv6 Rule", ruleIndex(ipv6),
         {
             {1, "Profile ID", profileId(ipv6), Access::NotAccessible},

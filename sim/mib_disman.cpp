@@ -1,7 +1,9 @@
 // The DISMAN ping and traceroute tables (RFC 4560): control rows are tests that the switch runs
-// itself; result rows, and the traceroute's hop rows, show how they went (no probe history). Declared here, before
-// the catalogue's import, so that the result tables hold exactly the rows of the control tables
-// (rules_disman.cpp makes them follow and runs the tests on the simulated clock).
+// itself; result rows, and the traceroute's hop rows, show how they went (no probe history).
+// Declared here, before the catalogue's import, so that the result tables hold exactly the rows
+// of the tests that have been started (rules_disman.cpp adds them and runs the tests on the
+// simulated clock). A target's address type defaults to dns(16), so that a target written as
+// text alone names its host.
 
 #include "catalogue_values.h"
 #include "mib_oids.h"
@@ -60,7 +62,7 @@ void declareDisman(SwitchSim& sim)
         {
             {kOperStatus, "pingResultsOperStatus", operStatus, Access::ReadOnly, Value::Integer(oids::kOperDisabled)},
             {kResultAddressType, "pingResultsIpTargetAddressType", inetAddressType(), Access::ReadOnly,
-             Value::Integer(oids::kAddressDns)},
+             Value::Integer(oids::kAddressUnknown)},
             {kResultAddress, "pingResultsIpTargetAddress", syntax::octets({0, 255}), Access::ReadOnly, Value::Octets("")},
             {kMinRtt, "pingResultsMinRtt", syntax::gauge32(), Access::ReadOnly},
             {kMaxRtt, "pingResultsMaxRtt", syntax::gauge32(), Access::ReadOnly},
@@ -98,7 +100,7 @@ void declareDisman(SwitchSim& sim)
             {tr::kCurHopCount, "traceRouteResultsCurHopCount", syntax::gauge32(), Access::ReadOnly},
             {tr::kCurProbeCount, "traceRouteResultsCurProbeCount", syntax::gauge32(), Access::ReadOnly},
             {tr::kResultAddressType, "traceRouteResultsIpTgtAddrType", inetAddressType(), Access::ReadOnly,
-             Value::Integer(oids::kAddressDns)},
+             Value::Integer(oids::kAddressUnknown)},
             {tr::kResultAddress, "traceRouteResultsIpTgtAddr", syntax::octets({0, 255}), Access::ReadOnly,
              Value::Octets("")},
             {tr::kTestAttempts, "traceRouteResultsTestAttempts", syntax::gauge32(), Access::ReadOnly},
@@ -127,29 +129,37 @@ void declareDisman(SwitchSim& sim)
         },
     };
 
-    // One test of each kind at start, each run once at power-on: three answered pings of the
-    // gateway, and a traceroute to 10.1.1.1 through the gateway and one router.
+    // One test of each kind at start, each run once at power-on and completed: three answered
+    // pings of the gateway, and a traceroute to 10.1.1.1 through the gateway and one router.
     const Oid pingRow = testRow("admin", "ping1");
     const Oid traceRow = testRow("admin", "trace1");
-    const Value gateway = Value::Octets("10.90.90.254");
-    const Value target = Value::Octets("10.1.1.1");
+    const Value enabled = Value::Integer(oids::kAdminEnabled);
+    const Value completed = Value::Integer(oids::kOperCompleted);
+    const Value ipv4 = Value::Integer(oids::kAddressIpv4);
+    auto address = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+        return Value::Octets(std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c),
+                                         static_cast<char>(d)});
+    };
     const Value bootDate = Value::Octets(clockDateAndTime(0));
-    store.addRow(store.declare(pingCtl), pingRow, {{kTargetAddress, gateway}, {kProbeCount, Value::Gauge32(3)}});
+    store.addRow(store.declare(pingCtl), pingRow,
+                 {{kTargetAddress, Value::Octets("10.90.90.254")}, {kProbeCount, Value::Gauge32(3)}, {kAdminStatus, enabled}});
     store.addRow(store.declare(pingResults), pingRow,
-                 {{kResultAddress, gateway}, {kMinRtt, Value::Gauge32(1)}, {kMaxRtt, Value::Gauge32(3)},
+                 {{kOperStatus, completed}, {kResultAddressType, ipv4}, {kResultAddress, address(10, 90, 90, 254)},
+                  {kMinRtt, Value::Gauge32(1)}, {kMaxRtt, Value::Gauge32(3)},
                   {kAverageRtt, Value::Gauge32(2)}, {kProbeResponses, Value::Gauge32(3)}, {kSentProbes, Value::Gauge32(3)},
                   {kRttSumOfSquares, Value::Gauge32(14)}, {kLastGoodProbe, bootDate}});
-    store.addRow(store.declare(traceCtl), traceRow, {{tr::kTargetAddress, target}});
+    store.addRow(store.declare(traceCtl), traceRow, {{tr::kTargetAddress, Value::Octets("10.1.1.1")}, {tr::kAdminStatus, enabled}});
     store.addRow(store.declare(traceResults), traceRow,
-                 {{tr::kCurHopCount, Value::Gauge32(3)}, {tr::kCurProbeCount, Value::Gauge32(3)},
-                  {tr::kResultAddress, target}, {tr::kTestAttempts, Value::Gauge32(1)},
+                 {{tr::kOperStatus, completed}, {tr::kCurHopCount, Value::Gauge32(3)}, {tr::kCurProbeCount, Value::Gauge32(3)},
+                  {tr::kResultAddressType, ipv4}, {tr::kResultAddress, address(10, 1, 1, 1)},
+                  {tr::kTestAttempts, Value::Gauge32(1)},
                   {tr::kTestSuccesses, Value::Gauge32(1)}, {tr::kLastGoodPath, bootDate}});
     TableDef& hops = store.declare(traceHops);
-    const char* const route[] = {"10.90.90.254", "10.254.2.1", "10.1.1.1"};
+    const Value route[] = {address(10, 90, 90, 254), address(10, 254, 2, 1), address(10, 1, 1, 1)};
     for (uint32_t hop = 1; hop <= 3; ++hop) {
         const Value rtt = Value::Gauge32(2 * hop);
         store.addRow(hops, concat(traceRow, {hop}),
-                     {{tr::kHopAddressType, Value::Integer(oids::kAddressDns)}, {tr::kHopAddress, Value::Octets(route[hop - 1])},
+                     {{tr::kHopAddressType, ipv4}, {tr::kHopAddress, route[hop - 1]},
                       {tr::kHopMinRtt, rtt}, {tr::kHopMaxRtt, rtt}, {tr::kHopAverageRtt, rtt},
                       {tr::kHopRttSumOfSquares, Value::Gauge32(3 * rtt.number * rtt.number)},
                       {tr::kHopSentProbes, Value::Gauge32(3)}, {tr::kHopProbeResponses, Value::Gauge32(3)},

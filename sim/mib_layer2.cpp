@@ -70,7 +70,7 @@ void declareLacpPorts(SwitchSim& sim)
     };
     const std::string none(6, '\0');
     const Syntax key = syntax::integer({0, 65535});
-    const Syntax state = syntax::octets({1, 4});  // one octet of LACP state bits, written back as a port list
+    const Syntax state = syntax::octets({1, 1});  // the eight LACP state bits
     const TableDecl lacp = {
         "1.3.6.1.4.1.58126.12.4.1.2.1.1", "LACP Port", {IndexPart::integer(1, sim.model().ports)},
         {

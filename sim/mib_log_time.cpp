@@ -61,8 +61,6 @@ void declareLogAndTime(SwitchSim& sim)
         },
     };
     TableDef& ranges = store.declare(timeRanges);
-    // The pages send a range's columns along with destroy.
-    ranges.destroyTakesColumns = true;
     const std::string workday = "workday";
     Oid row = {static_cast<uint32_t>(workday.size())};
     for (unsigned char c : workday) row.push_back(c);

@@ -127,8 +127,9 @@ inline constexpr unsigned kHopAddressType = 2, kHopAddress = 3, kHopMinRtt = 4, 
 
 // Values both MIBs share.
 inline constexpr int64_t kAdminEnabled = 1, kAdminDisabled = 2;  // ...CtlAdminStatus
-inline constexpr int64_t kOperEnabled = 1, kOperDisabled = 2;    // ...ResultsOperStatus
-inline constexpr int64_t kAddressUnknown = 0, kAddressDns = 16;  // InetAddressType
+inline constexpr int64_t kOperEnabled = 1, kOperDisabled = 2, kOperCompleted = 3;  // ...ResultsOperStatus
+inline constexpr int64_t kAddressUnknown = 0, kAddressIpv4 = 1, kAddressIpv6 = 2, kAddressIpv4z = 3,  // InetAddressType
+    kAddressIpv6z = 4, kAddressDns = 16;
 
 // Stored configurations: the information table (by ID), the control table whose action
 // activates, applies or deletes one, and the IDs in use and at boot.

@@ -39,8 +39,6 @@ void declareBindings(SwitchSim& sim)
             {kBindingStatus, "Status", syntax::rowStatus(), Access::ReadCreate},
             {kBindingPorts, "Ports", ports, Access::ReadCreate},
         }});
-    // The pages remove a binding with its MAC address in the same set.
-    bindings.destroyTakesColumns = true;
     // A printer bound on ports 1 and 2.
     store.addRow(bindings, {10, 90, 90, 99},
                  {{kBindingMac, Value::Octets(octets({0x00, 0x12, 0x34, 0x56, 0x78, 0x9a}))},

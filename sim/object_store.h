@@ -48,9 +48,11 @@ struct TableDef {
     ObjectDef* rowStatus = nullptr;   // set: rows are created and destroyed through it
     std::set<Oid> rows;               // index suffixes of the existing rows
     std::set<Oid> permanentRows;      // rows a destroy refuses (inconsistentValue)
-    // Other columns written together with destroy are taken and dropped with the row, as some
-    // switches' tables do; otherwise such a set is refused (inconsistentValue).
-    bool destroyTakesColumns = false;
+    // Whether a row holding these values can be in service (RFC 2579): without it every row
+    // can. A row that cannot reads notReady after createAndWait, and createAndGo or active is
+    // refused (inconsistentValue) until a set gives it what it lacks.
+    using ColumnValue = std::function<std::optional<Value>(uint32_t column)>;
+    std::function<bool(const ColumnValue& column)> ready;
     // Tables with a row for every row of this one (per-VLAN tables of the static VLAN table):
     // adding or removing a row here adds or removes theirs, however it happens (a set, its
     // undo, a state file).

@@ -1,9 +1,12 @@
 // Remote ping and traceroute tests as the switch runs them (RFC 4560). A control row is a test;
-// its result row (and the traceroute's hop rows) exist while it does. Admin status enabled on an
-// active row starts the test, which then runs on the simulated clock: a ping sends its probes
-// one a second (an unanswered one waits its time-out), a traceroute finds one hop after another.
-// When a test has finished, its admin status reads disabled again. Targets answer unless they
-// lie in the unreachable networks of the settings (--unreachable) or are no IPv4 address.
+// it can be active only once it names its target, as an address of its address type (RFC 4001),
+// and it cannot leave active while its test runs. Admin status enabled on an active row starts
+// the test: its result row appears (the traceroute's hop rows as the hops answer) and stays until
+// the control row goes. The test runs on the simulated clock: a ping sends its probes one a
+// second (an unanswered one waits its time-out), a traceroute finds one hop after another; at
+// the end its result reads completed while its admin status stays enabled. The results give the
+// address the target stands for, as an IPv4 address. Targets answer unless they lie in the
+// unreachable networks of the settings (--unreachable) or stand for no IPv4 address.
 
 #include <arpa/inet.h>
 
@@ -35,12 +38,52 @@ struct TestKind {
     unsigned adminStatus;
     unsigned rowStatus;
     unsigned operStatus;
+    unsigned targetType;
+    unsigned target;
 };
 
 constexpr TestKind kPing = {"ping", oids::kPingCtlEntry, oids::kPingResultsEntry, ping::kAdminStatus,
-                            ping::kRowStatus, ping::kOperStatus};
+                            ping::kRowStatus, ping::kOperStatus, ping::kTargetAddressType, ping::kTargetAddress};
 constexpr TestKind kTraceRoute = {"traceroute", oids::kTraceRouteCtlEntry, oids::kTraceRouteResultsEntry,
-                                  tr::kAdminStatus, tr::kRowStatus, tr::kOperStatus};
+                                  tr::kAdminStatus, tr::kRowStatus, tr::kOperStatus, tr::kTargetAddressType,
+                                  tr::kTargetAddress};
+
+// Whether an InetAddress fits its InetAddressType (RFC 4001): an empty address is one not given
+// yet, which leaves the row unready rather than inconsistent.
+bool fitsType(int64_t type, const std::string& address)
+{
+    if (address.empty()) return true;
+    switch (type) {
+    case oids::kAddressIpv4: return address.size() == 4;
+    case oids::kAddressIpv6: return address.size() == 16;
+    case oids::kAddressIpv4z: return address.size() == 8;
+    case oids::kAddressIpv6z: return address.size() == 20;
+    case oids::kAddressDns: return address.size() <= 255;
+    default: return false;  // unknown(0) goes with no address at all
+    }
+}
+
+// The address a target stands for, as results and hops report it (type and octets); a name
+// that is no IPv4 address in dotted form does not resolve (no name server): unknown(0), empty.
+struct Address {
+    int64_t type = oids::kAddressUnknown;
+    std::string octets;
+};
+
+Address resolve(int64_t type, const std::string& target)
+{
+    if ((type == oids::kAddressIpv4 && target.size() == 4) || (type == oids::kAddressIpv6 && target.size() == 16))
+        return {type, target};
+    in_addr address{};
+    if (type == oids::kAddressDns && inet_pton(AF_INET, target.c_str(), &address) == 1)
+        return {oids::kAddressIpv4, std::string(reinterpret_cast<const char*>(&address), 4)};
+    return {};
+}
+
+std::string ipv4(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
+{
+    return {static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)};
+}
 
 // Reads and writes the cells of the tests' rows, and knows which targets answer. A handle on the
 // switch, copied into the timers.
@@ -71,11 +114,16 @@ public:
     void addRow(const char* entry, const Oid& row) { sim_.store().addRow(table(entry), row); }
     void removeRow(const char* entry, const Oid& row) { sim_.store().removeRow(table(entry), row); }
 
-    bool reachable(const std::string& target) const
+    Address target(const TestKind& kind, const Oid& row) const
     {
-        in_addr address{};
-        if (inet_pton(AF_INET, target.c_str(), &address) != 1) return false;  // no name server
-        const uint32_t host = ntohl(address.s_addr);
+        return resolve(integer(kind.control, kind.targetType, row), octets(kind.control, kind.target, row));
+    }
+
+    bool reachable(const Address& target) const
+    {
+        if (target.type != oids::kAddressIpv4) return false;
+        const auto* o = reinterpret_cast<const unsigned char*>(target.octets.data());
+        const uint32_t host = uint32_t{o[0]} << 24 | uint32_t{o[1]} << 16 | uint32_t{o[2]} << 8 | o[3];
         for (const auto& [net, bits] : sim_.settings().unreachableNets) {
             const uint32_t mask = bits == 0 ? 0 : ~uint32_t{0} << (32 - bits);
             if ((host & mask) == (net & mask)) return false;
@@ -109,13 +157,22 @@ bool running(Tests& t, const TestKind& kind, const Oid& row)
     return t.integer(kind.results, kind.operStatus, row) == oids::kOperEnabled;
 }
 
-// The test is over (finished or stopped): its result says so, and its admin status reads
-// disabled, as for a test that runs once.
-void finish(Tests& t, const TestKind& kind, const Oid& row)
+// The test is over: completed(3) when it ran to its end, disabled(2) when it was stopped. Its
+// admin status stays as the manager wrote it.
+void finish(Tests& t, const TestKind& kind, const Oid& row, int64_t operStatus = oids::kOperCompleted)
 {
     t.cancel(kind, row);
-    if (t.exists(kind.results, row)) t.put(kind.results, kind.operStatus, row, Value::Integer(oids::kOperDisabled));
-    if (t.exists(kind.control, row)) t.put(kind.control, kind.adminStatus, row, Value::Integer(oids::kAdminDisabled));
+    if (t.exists(kind.results, row)) t.put(kind.results, kind.operStatus, row, Value::Integer(operStatus));
+}
+
+// A test starts with its result row, made if it is the first run.
+void startResults(Tests& t, const TestKind& kind, const Oid& row, unsigned typeColumn, unsigned addressColumn)
+{
+    if (!t.exists(kind.results, row)) t.addRow(kind.results, row);
+    const Address target = t.target(kind, row);
+    t.put(kind.results, kind.operStatus, row, Value::Integer(oids::kOperEnabled));
+    t.put(kind.results, typeColumn, row, Value::Integer(target.type));
+    t.put(kind.results, addressColumn, row, Value::Octets(target.octets));
 }
 
 // --- ping ---
@@ -124,17 +181,14 @@ void pingProbe(Tests& t, const Oid& row);
 
 void schedulePingProbe(Tests& t, const Oid& row)
 {
-    const std::string target = t.octets(kPing.control, ping::kTargetAddress, row);
-    const uint64_t wait = t.reachable(target) ? kAnsweredProbeMs : t.number(kPing.control, ping::kTimeOut, row) * 1000;
+    const uint64_t wait = t.reachable(t.target(kPing, row)) ? kAnsweredProbeMs : t.number(kPing.control, ping::kTimeOut, row) * 1000;
     t.after(wait, kPing, row, [t, row]() mutable { pingProbe(t, row); });
 }
 
 void startPing(Tests& t, const Oid& row)
 {
     const char* results = kPing.results;
-    t.put(results, ping::kOperStatus, row, Value::Integer(oids::kOperEnabled));
-    t.put(results, ping::kResultAddressType, row, Value::Integer(oids::kAddressDns));
-    t.put(results, ping::kResultAddress, row, Value::Octets(t.octets(kPing.control, ping::kTargetAddress, row)));
+    startResults(t, kPing, row, ping::kResultAddressType, ping::kResultAddress);
     for (unsigned column : {ping::kMinRtt, ping::kMaxRtt, ping::kAverageRtt, ping::kProbeResponses, ping::kSentProbes,
                             ping::kRttSumOfSquares})
         t.put(results, column, row, Value::Gauge32(0));
@@ -144,11 +198,11 @@ void startPing(Tests& t, const Oid& row)
 void pingProbe(Tests& t, const Oid& row)
 {
     const char* results = kPing.results;
-    const std::string target = t.octets(kPing.control, ping::kTargetAddress, row);
+    const Address target = t.target(kPing, row);
     const uint64_t sent = t.number(results, ping::kSentProbes, row) + 1;
     t.put(results, ping::kSentProbes, row, Value::Gauge32(sent));
     if (t.reachable(target)) {
-        const uint64_t rtt = t.roundTrip(target, sent);
+        const uint64_t rtt = t.roundTrip(target.octets, sent);
         const uint64_t answered = t.number(results, ping::kProbeResponses, row) + 1;
         const uint64_t total = t.number(results, ping::kAverageRtt, row) * (answered - 1) + rtt;
         const uint64_t lowest = answered == 1 ? rtt : std::min(t.number(results, ping::kMinRtt, row), rtt);
@@ -167,14 +221,14 @@ void pingProbe(Tests& t, const Oid& row)
 // --- traceroute ---
 
 // Hop `hop` on the way to `target`: the switch's gateway, a router, then the target itself.
-std::string hopAddress(const std::string& target, uint32_t hop)
+std::string hopAddress(const Address& target, uint32_t hop)
 {
-    if (hop == 1) return "10.90.90.254";
-    if (hop >= kHopsToTarget) return target;
-    return "10.254." + std::to_string(hop) + ".1";
+    if (hop == 1) return ipv4(10, 90, 90, 254);
+    if (hop >= kHopsToTarget) return target.octets;
+    return ipv4(10, 254, static_cast<uint8_t>(hop), 1);
 }
 
-bool hopAnswers(const Tests& t, const std::string& target, uint32_t hop)
+bool hopAnswers(const Tests& t, const Address& target, uint32_t hop)
 {
     return hop <= (t.reachable(target) ? kHopsToTarget : kAnsweringRouters);
 }
@@ -196,7 +250,7 @@ void traceHop(Tests& t, const Oid& row, uint32_t hop);
 
 void scheduleTraceHop(Tests& t, const Oid& row, uint32_t hop)
 {
-    const std::string target = t.octets(kTraceRoute.control, tr::kTargetAddress, row);
+    const Address target = t.target(kTraceRoute, row);
     const uint64_t probes = t.number(kTraceRoute.control, tr::kProbesPerHop, row);
     const uint64_t perProbe = hopAnswers(t, target, hop) ? kAnsweredHopProbeMs
                                                           : t.number(kTraceRoute.control, tr::kTimeOut, row) * 1000;
@@ -207,11 +261,9 @@ void startTraceRoute(Tests& t, const Oid& row)
 {
     const char* results = kTraceRoute.results;
     removeHops(t, row);
-    t.put(results, tr::kOperStatus, row, Value::Integer(oids::kOperEnabled));
+    startResults(t, kTraceRoute, row, tr::kResultAddressType, tr::kResultAddress);
     t.put(results, tr::kCurHopCount, row, Value::Gauge32(0));
     t.put(results, tr::kCurProbeCount, row, Value::Gauge32(0));
-    t.put(results, tr::kResultAddressType, row, Value::Integer(oids::kAddressDns));
-    t.put(results, tr::kResultAddress, row, Value::Octets(t.octets(kTraceRoute.control, tr::kTargetAddress, row)));
     t.put(results, tr::kTestAttempts, row, Value::Gauge32(t.number(results, tr::kTestAttempts, row) + 1));
     scheduleTraceHop(t, row, 1);
 }
@@ -221,7 +273,7 @@ void traceHop(Tests& t, const Oid& row, uint32_t hop)
     const char* control = kTraceRoute.control;
     const char* results = kTraceRoute.results;
     const char* hops = oids::kTraceRouteHopsEntry;
-    const std::string target = t.octets(control, tr::kTargetAddress, row);
+    const Address target = t.target(kTraceRoute, row);
     const uint64_t probes = t.number(control, tr::kProbesPerHop, row);
     const bool answers = hopAnswers(t, target, hop);
     const Oid at = hopRow(row, hop);
@@ -237,7 +289,7 @@ void traceHop(Tests& t, const Oid& row, uint32_t hop)
             total += rtt;
             squares += rtt * rtt;
         }
-        t.put(hops, tr::kHopAddressType, at, Value::Integer(oids::kAddressDns));
+        t.put(hops, tr::kHopAddressType, at, Value::Integer(oids::kAddressIpv4));
         t.put(hops, tr::kHopAddress, at, Value::Octets(address));
         t.put(hops, tr::kHopMinRtt, at, Value::Gauge32(lowest));
         t.put(hops, tr::kHopMaxRtt, at, Value::Gauge32(highest));
@@ -263,8 +315,8 @@ void traceHop(Tests& t, const Oid& row, uint32_t hop)
 
 using Start = void (*)(Tests&, const Oid&);
 
-// After a set of a control row: the result row follows the control row, admin status enabled
-// on an active row starts the test (unless it runs), disabled stops it.
+// After a set of a control row: the results go with the control row; admin status enabled on
+// an active row starts the test (unless it runs), disabled stops it.
 void controlWritten(Tests& t, const TestKind& kind, Start start, const AppliedVarbind& vb)
 {
     const size_t length = oidOf(kind.control).size();
@@ -277,18 +329,62 @@ void controlWritten(Tests& t, const TestKind& kind, Start start, const AppliedVa
         if (&kind == &kTraceRoute) removeHops(t, row);
         return;
     }
-    if (!t.exists(kind.results, row)) t.addRow(kind.results, row);
     if (column != kind.adminStatus && column != kind.rowStatus) return;
     const bool active = t.integer(kind.control, kind.rowStatus, row) == rowstatus::Active;
     const bool enabled = t.integer(kind.control, kind.adminStatus, row) == oids::kAdminEnabled;
-    if (active && enabled && !running(t, kind, row)) start(t, row);
-    else if (!(active && enabled) && running(t, kind, row)) finish(t, kind, row);
+    // A row that was active already is not started again by a write of its status.
+    const bool wasActive = column == kind.rowStatus && vb.before && vb.before->integer == rowstatus::Active;
+    if (active && enabled && !running(t, kind, row)) {
+        if (!wasActive) start(t, row);
+    } else if (!(active && enabled) && running(t, kind, row)) {
+        finish(t, kind, row, oids::kOperDisabled);
+    }
+}
+
+// The control rows' own rules: a target that fits its address type, a row that is active only
+// with a target, and that stays active while its test runs (destroy stops it).
+void declareControlRules(SwitchSim& sim, const TestKind& kind)
+{
+    Tests t(sim);
+    const Oid entry = oidOf(kind.control);
+    const ObjectStore* store = &sim.store();
+    sim.behaviour().onSet("test-control", entry, [t, &kind, entry, store](const Oid& instance, const Value& value,
+                                                                             const PendingValues& set) mutable {
+        if (instance.size() <= entry.size() + 1) return ErrorStatus::NoError;
+        const unsigned column = instance[entry.size()];
+        const Oid row = tailAfter(instance, entry.size() + 1);
+        // What the row holds once the set is applied; a row being made has its defaults.
+        auto after = [&](unsigned c) {
+            const Oid cell = Tests::cell(kind.control, c, row);
+            if (auto value = set.after(cell)) return *value;
+            const ObjectDef* def = store->objectFor(cell);
+            return def && def->initial ? *def->initial : Value();
+        };
+        if (column == kind.targetType || column == kind.target) {
+            if (after(kind.rowStatus).integer == rowstatus::Destroy) return ErrorStatus::NoError;
+            return fitsType(after(kind.targetType).integer, after(kind.target).octets) ? ErrorStatus::NoError
+                                                                                        : ErrorStatus::InconsistentValue;
+        }
+        if (column == kind.rowStatus && value.integer == rowstatus::NotInService && t.exists(kind.results, row) &&
+            running(t, kind, row))
+            return ErrorStatus::InconsistentValue;
+        return ErrorStatus::NoError;
+    });
+    if (!sim.behaviour().enabled("test-control")) return;
+    if (TableDef* table = sim.store().table(entry))
+        table->ready = [&kind](const TableDef::ColumnValue& column) {
+            const auto target = column(kind.target);
+            const auto type = column(kind.targetType);
+            return target && type && !target->octets.empty() && fitsType(type->integer, target->octets);
+        };
 }
 
 }  // namespace
 
 void declareDismanRules(SwitchSim& sim)
 {
+    declareControlRules(sim, kPing);
+    declareControlRules(sim, kTraceRoute);
     Tests tests(sim);
     sim.behaviour().afterSet("ping-test", oidOf(kPing.control), [tests](const AppliedVarbind& vb) mutable {
         controlWritten(tests, kPing, startPing, vb);

@@ -83,14 +83,56 @@ void declareSystemRules(SwitchSim& sim)
     sim.behaviour().onSet("time-range-values", ranges, [ranges](const Oid& instance, const Value& value,
                                                                   const PendingValues& set) {
         const uint32_t column = instance.size() > ranges.size() ? instance[ranges.size()] : 0;
-        if (column == logtime::kTimeRangeWeekdays || column == logtime::kTimeRangeStart || column == logtime::kTimeRangeEnd)
-            return validColumn(column, value.octets) ? ErrorStatus::NoError : ErrorStatus::WrongValue;
-        if (column != logtime::kTimeRangeStatus || value.integer != rowstatus::CreateAndGo) return ErrorStatus::NoError;
-        // A range goes into service only with its days and times.
-        const Oid row = tailAfter(instance, ranges.size() + 1);
-        for (uint32_t c : {logtime::kTimeRangeWeekdays, logtime::kTimeRangeStart, logtime::kTimeRangeEnd}) {
-            const auto given = set.after(concat(concat(ranges, {c}), row));
-            if (!given || !validColumn(c, given->octets)) return ErrorStatus::InconsistentValue;
+        if (column != logtime::kTimeRangeWeekdays && column != logtime::kTimeRangeStart && column != logtime::kTimeRangeEnd)
+            return ErrorStatus::NoError;
+        // Values written together with destroy go with the row.
+        const auto status = set.after(concat(concat(ranges, {logtime::kTimeRangeStatus}), tailAfter(instance, ranges.size() + 1)));
+        if (status && status->integer == rowstatus::Destroy) return ErrorStatus::NoError;
+        return validColumn(column, value.octets) ? ErrorStatus::NoError : ErrorStatus::WrongValue;
+    });
+    // A range is in service only with its days and times: until then it reads notReady.
+    if (sim.behaviour().enabled("time-range-values"))
+        if (TableDef* table = sim.store().table(ranges))
+            table->ready = [](const TableDef::ColumnValue& column) {
+                for (uint32_t c : {logtime::kTimeRangeWeekdays, logtime::kTimeRangeStart, logtime::kTimeRangeEnd}) {
+                    const auto given = column(c);
+                    if (!given || !validColumn(c, given->octets)) return false;
+                }
+                return true;
+            };
+
+    // The access rules name time ranges that exist, and a range they name stays.
+    auto rangeStatus = [ranges](const std::string& name) {
+        Oid index = {static_cast<uint32_t>(name.size())};
+        for (unsigned char c : name) index.push_back(c);
+        return concat(concat(ranges, {logtime::kTimeRangeStatus}), index);
+    };
+    for (const char* users : logtime::kTimeRangeUsers) {
+        const Oid names = concat(oidOf(users), {logtime::kTimeRangeUserName});
+        sim.behaviour().onSet("time-range-references", names, [rangeStatus](const Oid&, const Value& value,
+                                                                             const PendingValues& set) {
+            if (value.octets.empty()) return ErrorStatus::NoError;  // no time range
+            const auto status = set.after(rangeStatus(value.octets));
+            return status && status->integer != rowstatus::Destroy ? ErrorStatus::NoError
+                                                                   : ErrorStatus::InconsistentValue;
+        });
+    }
+    SwitchSim* s = &sim;
+    const Oid statusColumn = concat(ranges, {logtime::kTimeRangeStatus});
+    sim.behaviour().onSet("time-range-references", statusColumn, [s, statusColumn](const Oid& instance,
+                                                                                   const Value& value,
+                                                                                   const PendingValues& set) {
+        if (value.integer != rowstatus::Destroy) return ErrorStatus::NoError;
+        const Oid range = tailAfter(instance, statusColumn.size());
+        std::string name;
+        for (size_t i = 1; i < range.size(); ++i) name.push_back(static_cast<char>(range[i]));
+        for (const char* users : logtime::kTimeRangeUsers) {
+            const Oid names = concat(oidOf(users), {logtime::kTimeRangeUserName});
+            for (auto it = s->store().cells().lower_bound(names);
+                 it != s->store().cells().end() && startsWith(it->first, names); ++it) {
+                const auto named = set.after(it->first);
+                if (named && named->octets == name) return ErrorStatus::InconsistentValue;
+            }
         }
         return ErrorStatus::NoError;
     });

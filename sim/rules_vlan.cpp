@@ -1,7 +1,9 @@
-// VLANs as a switch keeps them consistent (RFC 4363): a port sent untagged must be one the VLAN
-// sends on, and a forbidden port cannot also be an egress port; the current VLAN table holds
-// the static VLANs in use; a port's PVID names a VLAN that exists. And the guest VLAN's delete
-// action, which clears it and reads back idle.
+// VLANs as a switch keeps them consistent: a forbidden port cannot also be an egress port (RFC
+// 4363); the switch sends untagged only on a VLAN's egress ports, so untagged ports written are
+// egress ports and a port that leaves the egress ports leaves the untagged ports too; the current
+// VLAN table holds the static VLANs in use; a port's PVID names a VLAN that exists. Static
+// addresses are of their table's kind on a VLAN that exists. And the guest VLAN's delete action,
+// which clears it and reads back idle.
 
 #include "behaviour.h"
 #include "mib_oids.h"
@@ -19,6 +21,7 @@ constexpr uint32_t kPvid = 1;
 constexpr uint32_t kDefaultVlan = 1;
 constexpr uint32_t kCurrentTimeMark = 0;  // every current row is listed at time mark 0
 constexpr uint32_t kCreationTime = 7;
+constexpr int64_t kStaticInvalid = 2;     // a static address's status that removes it
 constexpr int64_t kGuestDeleteIdle = 1;   // none
 constexpr int64_t kGuestDeleteStart = 2;  // start
 
@@ -60,9 +63,49 @@ void declareMembership(SwitchSim& sim)
             return value ? value->octets : std::string();
         };
         const std::string egress = ports(kEgress);
-        const bool consistent = !anyOutside(ports(kUntagged), egress) && !anyShared(egress, ports(kForbidden));
+        // Untagged ports are checked where they are written; egress ports written alone take the
+        // untagged ports with them (below).
+        const bool untaggedFit = !set.writes(cell(kUntagged)) || !anyOutside(ports(kUntagged), egress);
+        const bool consistent = untaggedFit && !anyShared(egress, ports(kForbidden));
         return consistent ? ErrorStatus::NoError : ErrorStatus::InconsistentValue;
     });
+    SwitchSim* s = &sim;
+    sim.behaviour().afterSet("vlan-membership", concat(entry, {kEgress}), [s, entry](const AppliedVarbind& vb) {
+        const Oid untagged = concat(concat(entry, {kUntagged}), tailAfter(vb.instance, entry.size() + 1));
+        const auto current = s->store().read(untagged);
+        if (!current) return;
+        std::string kept = current->octets;
+        for (size_t i = 0; i < kept.size(); ++i)
+            kept[i] = static_cast<char>(kept[i] & (i < vb.value.octets.size() ? vb.value.octets[i] : 0));
+        if (kept != current->octets) s->store().store(untagged, Value::Octets(kept));
+    });
+}
+
+// A static unicast address is a unicast MAC address and a static multicast one a group address
+// (RFC 4363; otherwise the entry can never exist: noCreation), each on a VLAN that exists, or
+// that the same set creates (else inconsistentName: it could exist once the VLAN does).
+void declareStaticAddresses(SwitchSim& sim)
+{
+    struct StaticTable {
+        const char* entry;
+        uint32_t status;
+        bool multicast;
+    };
+    for (const StaticTable table : {StaticTable{oids::kStaticUnicastEntry, 4, false},
+                                    StaticTable{oids::kStaticMulticastEntry, 5, true}}) {
+        const Oid entry = oidOf(table.entry);
+        sim.behaviour().onSet("static-addresses", entry, [entry, table](const Oid& instance, const Value&,
+                                                                        const PendingValues& set) {
+            const Oid row = tailAfter(instance, entry.size() + 1);  // VID, six address arcs, receive port
+            if (row.size() != 8) return ErrorStatus::NoCreation;
+            if (((row[1] & 1) != 0) != table.multicast) return ErrorStatus::NoCreation;
+            const auto status = set.after(concat(concat(entry, {table.status}), row));
+            if (status && status->integer == kStaticInvalid) return ErrorStatus::NoError;  // it may always go
+            const auto vlan = set.after(staticCell(kRowStatus, row[0]));
+            if (!vlan || vlan->integer == rowstatus::Destroy) return ErrorStatus::InconsistentName;
+            return ErrorStatus::NoError;
+        });
+    }
 }
 
 // A VLAN is current while its static row is active: rows come with their creation time, and
@@ -143,6 +186,7 @@ void declareGuestVlanDelete(SwitchSim& sim)
 void declareVlanRules(SwitchSim& sim)
 {
     declareMembership(sim);
+    declareStaticAddresses(sim);
     declareCurrentVlans(sim);
     declarePvidRule(sim);
     declareGuestVlanDelete(sim);

@@ -56,37 +56,70 @@ std::pair<ErrorStatus, int> SetTransaction::prepare()
         for (RowPlan& p : plans_)
             if (p.table == table && p.index == item.rowIndex) plan = &p;
         if (!plan) {
-            plans_.push_back({table, item.rowIndex, RowAction::Modify, std::nullopt, std::nullopt, {}});
+            plans_.push_back({table, item.rowIndex, RowAction::Modify, std::nullopt, std::nullopt, std::nullopt, {}});
             plan = &plans_.back();
         }
         plan->members.push_back(&item);
         if (item.def == table->rowStatus) plan->newStatus = plan->written = item.value.integer;
     }
 
+    // Rows left without what they need to be in service: refused once the values themselves have
+    // passed the switch's rules, which say what is wrong with a value (wrongValue) first.
+    std::vector<int> unready;
     for (RowPlan& plan : plans_) {
-        const bool exists = plan.table->rows.count(plan.index) != 0;
+        TableDef& table = *plan.table;
+        const bool exists = table.rows.count(plan.index) != 0;
         const Staged* statusItem = nullptr;
         const Staged* firstOther = nullptr;
         for (const Staged* member : plan.members) {
-            if (member->def == plan.table->rowStatus) statusItem = member;
+            if (member->def == table.rowStatus) statusItem = member;
             else if (!firstOther) firstOther = member;
         }
+        // The row's values once the set is applied: written, kept, or a new row's defaults.
+        auto after = [&](uint32_t column) -> std::optional<Value> {
+            for (const Staged* member : plan.members)
+                if (member->def->column == column) return member->value;
+            const ObjectDef* def = table.column(column);
+            if (!def) return std::nullopt;
+            if (exists) return store_.read(concat(def->oid, plan.index));
+            return def->initial.value_or(defaultValue(def->syntax));
+        };
+        const bool ready = !table.ready || table.ready(after);
+        const auto current = exists && table.rowStatus ? store_.read(concat(table.rowStatus->oid, plan.index))
+                                                       : std::nullopt;
         if (!plan.newStatus) {
-            // Plain column writes need the row to exist already.
+            // Plain column writes need the row to exist already; a row in service stays ready,
+            // one waiting for its values is ready for service once it has them.
             if (!exists) {
                 fail(firstOther->vbIndex, ErrorStatus::NoCreation);
                 plan.action = RowAction::Nothing;
+            } else if (table.ready && current) {
+                if (current->integer == rowstatus::Active && !ready)
+                    unready.push_back(firstOther->vbIndex);
+                else if (current->integer == rowstatus::NotReady && ready)
+                    plan.state = rowstatus::NotInService;
+                else if (current->integer == rowstatus::NotInService && !ready)
+                    plan.state = rowstatus::NotReady;
             }
             continue;
         }
-        const int64_t status = rowstatus::command(plan.table->rowStatus->syntax, *plan.newStatus, exists);
+        const int64_t status = rowstatus::command(table.rowStatus->syntax, *plan.newStatus, exists);
         plan.newStatus = status;
         if (!exists) {
-            if (isCreate(status)) {
+            if (status == rowstatus::CreateAndGo && !ready) {
+                unready.push_back(statusItem->vbIndex);
+            } else if (isCreate(status)) {
                 plan.action = RowAction::Create;
+                plan.state = status == rowstatus::CreateAndGo ? rowstatus::Active
+                             : ready                          ? rowstatus::NotInService
+                                                              : rowstatus::NotReady;
             } else if (status == rowstatus::Destroy) {
                 plan.action = RowAction::Nothing;  // destroying a missing row is no error
-                if (firstOther) fail(firstOther->vbIndex, ErrorStatus::NoCreation);
+                // A static address has no row state of its own: invalid names an entry to remove.
+                if (table.rowStatus->syntax.flavour == Flavour::StaticStatus)
+                    fail(statusItem->vbIndex, ErrorStatus::InconsistentValue);
+                else if (firstOther)
+                    fail(firstOther->vbIndex, ErrorStatus::NoCreation);
             } else {
                 fail(statusItem->vbIndex, ErrorStatus::InconsistentValue);
             }
@@ -96,12 +129,11 @@ std::pair<ErrorStatus, int> SetTransaction::prepare()
             fail(statusItem->vbIndex, ErrorStatus::InconsistentValue);
         } else if (status == rowstatus::Destroy) {
             plan.action = RowAction::Destroy;
-            // A static address made invalid goes, whatever else the same set writes to it.
-            const bool othersGoWithIt = plan.table->rowStatus->syntax.flavour == Flavour::StaticStatus;
-            if (plan.table->permanentRows.count(plan.index))
-                fail(statusItem->vbIndex, ErrorStatus::InconsistentValue);
-            else if (firstOther && !plan.table->destroyTakesColumns && !othersGoWithIt)
-                fail(firstOther->vbIndex, ErrorStatus::InconsistentValue);
+            if (table.permanentRows.count(plan.index)) fail(statusItem->vbIndex, ErrorStatus::InconsistentValue);
+        } else if ((status == rowstatus::Active || status == rowstatus::NotInService) && !ready) {
+            unready.push_back(statusItem->vbIndex);
+        } else {
+            plan.state = status;
         }
     }
 
@@ -111,6 +143,8 @@ std::pair<ErrorStatus, int> SetTransaction::prepare()
         const auto [status, position] = behaviour_->check(varbinds, store_);
         if (status != ErrorStatus::NoError) fail(staged_[static_cast<size_t>(position - 1)].vbIndex, status);
     }
+    if (errors_.empty())
+        for (int vbIndex : unready) fail(vbIndex, ErrorStatus::InconsistentValue);
     if (errors_.empty()) return {ErrorStatus::NoError, 0};
     return {errors_.begin()->second, errors_.begin()->first};
 }
@@ -163,13 +197,9 @@ void SetTransaction::apply()
         case RowAction::Modify:
             for (const Staged* member : plan.members)
                 if (member->def != table.rowStatus) store_.store(member->oid, member->value);
-            if (plan.newStatus) {
-                int64_t status = *plan.newStatus;
-                if (status == rowstatus::CreateAndGo) status = rowstatus::Active;
-                if (status == rowstatus::CreateAndWait) status = rowstatus::NotInService;
+            if (plan.state)
                 store_.store(concat(table.rowStatus->oid, plan.index),
-                             Value::Integer(rowstatus::stored(table.rowStatus->syntax, status, plan.written)));
-            }
+                             Value::Integer(rowstatus::stored(table.rowStatus->syntax, *plan.state, plan.written)));
             break;
         }
     }

@@ -30,8 +30,10 @@ public:
 
     // The checks that need the whole request: a column of a missing row without its RowStatus
     // creating it (noCreation), createAndGo/createAndWait on an existing row, active or
-    // notInService on a missing one, destroy of a permanent row (inconsistentValue); then, for
-    // a set that passes all of them, the switch's set rules.
+    // notInService on a missing one, destroy of a permanent row, a row put (or kept) in service
+    // without what its table needs (inconsistentValue), a static address made invalid that does
+    // not exist (inconsistentValue); then, for a set that passes all of them, the switch's set
+    // rules. Columns written together with destroy go with the row.
     // Returns the first failing varbind, or {NoError, 0}.
     std::pair<ErrorStatus, int> prepare();
     ErrorStatus errorFor(int vbIndex) const;
@@ -59,6 +61,7 @@ private:
         RowAction action = RowAction::Modify;
         std::optional<int64_t> newStatus;  // the value written, then the RFC 2579 action it asks for
         std::optional<int64_t> written;    // the value written to the status column
+        std::optional<int64_t> state;      // the RFC 2579 state the row is left in, when it changes
         std::vector<const Staged*> members;
     };
     struct Saved {

@@ -287,7 +287,7 @@ bool isSteadyValue(const Syntax& syntax, int64_t value)
     if (syntax.flavour == Flavour::EnableStatus) return value == kEnableStatusEnabled;
     if (syntax.flavour == Flavour::AddDelete) return value == kAddDeleteAdd;
     if (syntax.flavour == Flavour::StaticStatus) return value >= kStaticStatusPermanent && value <= 5;
-    return value == Active || value == NotInService;
+    return value == Active || value == NotInService || value == NotReady;
 }
 
 }  // namespace rowstatus

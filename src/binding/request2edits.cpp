@@ -21,8 +21,6 @@
 namespace {
 
 const QString kNotDone = QStringLiteral("(NOTDONE)");
-// 32 ports, one bit each.
-constexpr qsizetype kPortListMinOctets = 4;
 
 // Conversions of a format string: "%" followed by one of the kinds of field.
 int CountConversions(const QString& format)
@@ -225,10 +223,10 @@ void QxSNMPRequest2Edits::CollectVariable(int var)
                 continue;
             }
         }
-        qsizetype end = binding->offset + part.size();
-        // A port list read short (or empty) goes back at the switch's full four octets; one
-        // read longer keeps its tail, since raw started from the octets read.
-        if (!binding->bitIndexes.empty() && binding->whole) end = std::max<qsizetype>(end, kPortListMinOctets);
+        // Bits go back as the octets of the bound bits (a port list bound to its 32 ports as
+        // four, a map of eight bits as one); a value read longer keeps its tail, since raw
+        // started from the octets read.
+        const qsizetype end = binding->offset + part.size();
         if (raw.size() < end) raw.append(end - raw.size(), '\0');
         raw.replace(binding->offset, part.size(), part);
     }

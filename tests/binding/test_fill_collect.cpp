@@ -149,7 +149,8 @@ void TestFillCollect::editFields()
 
 // Bit k of a port list is port k + 1: the most significant bit of the first octet is port 1.
 // Agents send lists of any length, empty included; the ports past the octets sent are not
-// members, and the list goes back with at least four octets and never fewer than were read.
+// members, and the list goes back with the octets of the bound bits and never fewer than were
+// read (a port list is bound to its 32 ports).
 void TestFillCollect::bitCheckBoxes_data()
 {
     QTest::addColumn<QString>("read");
@@ -157,8 +158,8 @@ void TestFillCollect::bitCheckBoxes_data()
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<QString>("written");  // after ticking port 10 and unticking port 1
     QTest::newRow("0 octets, 32 boxes") << "" << 32 << QList<int>{} << "00400000";
-    QTest::newRow("0 octets, 16 boxes") << "" << 16 << QList<int>{} << "00400000";
-    QTest::newRow("2 octets, 16 boxes") << "80FF" << 16 << QList<int>{0, 8, 9, 10, 11, 12, 13, 14, 15} << "00FF0000";
+    QTest::newRow("0 octets, 16 boxes") << "" << 16 << QList<int>{} << "0040";
+    QTest::newRow("2 octets, 16 boxes") << "80FF" << 16 << QList<int>{0, 8, 9, 10, 11, 12, 13, 14, 15} << "00FF";
     QTest::newRow("2 octets, 32 boxes") << "80FF" << 32 << QList<int>{0, 8, 9, 10, 11, 12, 13, 14, 15} << "00FF0000";
     QTest::newRow("4 octets, 16 boxes") << "8000FF01" << 16 << QList<int>{0} << "0040FF01";
     QTest::newRow("4 octets, 32 boxes") << "8000FF01" << 32 << QList<int>{0, 16, 17, 18, 19, 20, 21, 22, 23, 31} << "0040FF01";

@@ -99,21 +99,21 @@ void TestSimAaa::serverControl_data()
     QTest::addColumn<QString>("server");  // "tacacs+", "tacacs", or "unknown"
     QTest::addColumn<int>("operation");
     QTest::addColumn<ErrorStatus>("expected");
-    QTest::addColumn<QStringList>("shown");  // slots 1 and 2 afterwards; RADIUS holds the TACACS server before
+    QTest::addColumn<QStringList>("shown");  // slots 1 and 2 afterwards; "ops" holds the TACACS server before
 
     const QString member = "10.90.90.31/1";
     const QString empty = "0.0.0.0/5";
     // Members fill the slots in the order of their addresses.
-    QTest::newRow("add") << "RADIUS" << "tacacs+" << 1 << ErrorStatus::NoError << QStringList{"10.90.90.30/3", member};
-    QTest::newRow("add a member again") << "RADIUS" << "tacacs" << 1 << ErrorStatus::NoError << QStringList{member, empty};
-    QTest::newRow("delete") << "RADIUS" << "tacacs" << 2 << ErrorStatus::NoError << QStringList{empty, empty};
-    QTest::newRow("delete a non-member") << "RADIUS" << "tacacs+" << 2 << ErrorStatus::InconsistentValue
+    QTest::newRow("add") << "ops" << "tacacs+" << 1 << ErrorStatus::NoError << QStringList{"10.90.90.30/3", member};
+    QTest::newRow("add a member again") << "ops" << "tacacs" << 1 << ErrorStatus::NoError << QStringList{member, empty};
+    QTest::newRow("delete") << "ops" << "tacacs" << 2 << ErrorStatus::NoError << QStringList{empty, empty};
+    QTest::newRow("delete a non-member") << "ops" << "tacacs+" << 2 << ErrorStatus::InconsistentValue
                                          << QStringList{member, empty};
     QTest::newRow("unknown group") << "NOGROUP" << "tacacs+" << 1 << ErrorStatus::InconsistentValue
                                    << QStringList{member, empty};
-    QTest::newRow("unknown server") << "RADIUS" << "unknown" << 1 << ErrorStatus::InconsistentValue
+    QTest::newRow("unknown server") << "ops" << "unknown" << 1 << ErrorStatus::InconsistentValue
                                     << QStringList{member, empty};
-    QTest::newRow("other operation") << "RADIUS" << "tacacs+" << 3 << ErrorStatus::WrongValue
+    QTest::newRow("other operation") << "ops" << "tacacs+" << 3 << ErrorStatus::WrongValue
                                      << QStringList{member, empty};
 }
 
@@ -125,11 +125,15 @@ void TestSimAaa::serverControl()
     QFETCH(ErrorStatus, expected);
     QFETCH(QStringList, shown);
     SwitchSim sim(Frozen());
-    QCOMPARE(set(sim, {{control("RADIUS", kTacacsServer), Value::Integer(1)}}), ErrorStatus::NoError);
+    // A group of the user's, which takes servers of any protocol.
+    QCOMPARE(set(sim, {{CellOf(aaa::kServerGroupEntry, aaa::kGroupRowStatus, NameIndex("ops")),
+                        Value::Integer(rowstatus::CreateAndGo)}}),
+             ErrorStatus::NoError);
+    QCOMPARE(set(sim, {{control("ops", kTacacsServer), Value::Integer(1)}}), ErrorStatus::NoError);
 
     const Oid target = server == "tacacs+" ? kTacacsPlusServer : server == "tacacs" ? kTacacsServer : Oid{10, 9, 9, 9, 4};
     QCOMPARE(set(sim, {{control(group.toStdString(), target), Value::Integer(operation)}}), expected);
-    QCOMPARE((QStringList{slot(sim.store(), "RADIUS", 1), slot(sim.store(), "RADIUS", 2)}), shown);
+    QCOMPARE((QStringList{slot(sim.store(), "ops", 1), slot(sim.store(), "ops", 2)}), shown);
 }
 
 void TestSimAaa::destroyedGroupOrServerLeavesNoMember()

@@ -64,6 +64,14 @@ int expectedLength(uint32_t type)
     }
 }
 
+// Values the standard MIBs give beyond a page's option list: a finished ping or traceroute test
+// reads completed(3) (RFC 4560), while the results pages list enabled and disabled only.
+bool standardValueBeyondOptions(const QString& oid, const QString& value)
+{
+    static const QStringList kCompleted = {"1.3.6.1.2.1.80.1.3.1.1", "1.3.6.1.2.1.81.1.3.1.1"};
+    return value == QLatin1String("3") && kCompleted.contains(oid);
+}
+
 const MenuItem* findItem(const QString& id)
 {
     return ksw::catalogue::FindMenuItem(id.toStdString());
@@ -109,7 +117,8 @@ public:
             if (!vars.IsRequested(i) && !index) continue;
             if (v.Value == QLatin1String("(NOTDONE)")) continue;
             if (vars.IsRequested(i)) checkBinding(i, v);
-            if (v.Options && v.Options->Kind() == OptionKind::Integer && v.Options->FindByLabel(v.Value) < 0)
+            if (v.Options && v.Options->Kind() == OptionKind::Integer && v.Options->FindByLabel(v.Value) < 0 &&
+                !standardValueBeyondOptions(v.Oid, v.Value))
                 problem(v, "holds " + v.Value + ", none of its options");
             read_.rows.back()[i] = v.Value;
         }

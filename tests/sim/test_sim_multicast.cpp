@@ -87,7 +87,8 @@ void TestSimMulticast::staticAddressStatus_data()
     QTest::newRow("deleteOnTimeout changes") << 5 << false << false << ErrorStatus::NoError << 5;
     QTest::newRow("invalid removes") << 2 << false << false << ErrorStatus::NoError << 0;
     QTest::newRow("invalid removes with the ports") << 2 << true << false << ErrorStatus::NoError << 0;
-    QTest::newRow("invalid of no row") << 2 << false << true << ErrorStatus::NoError << 0;
+    // RFC 4363: invalid(2) removes an entry; with none to remove it cannot be written.
+    QTest::newRow("invalid of no row") << 2 << false << true << ErrorStatus::InconsistentValue << 0;
     QTest::newRow("other is not written") << 1 << false << false << ErrorStatus::WrongValue << 3;
     QTest::newRow("ports of no row") << 0 << true << true << ErrorStatus::NoCreation << 0;
 }
@@ -121,7 +122,7 @@ void TestSimMulticast::staticAddressKeptInState()
 {
     QTemporaryDir dir;
     const std::string path = (dir.path() + "/state").toStdString();
-    const Oid row = {7, 1, 0, 0x5e, 1, 2, 3, 4};  // VLAN 7, 01:00:5e:01:02:03, receive port 4
+    const Oid row = {1, 1, 0, 0x5e, 1, 2, 3, 4};  // VLAN 1, 01:00:5e:01:02:03, receive port 4
     {
         SwitchSim sim(frozenAt(0));
         QCOMPARE(set(sim, {{cell(oids::kStaticMulticastEntry, 3, row), Ports(kPorts12)},

@@ -105,8 +105,8 @@ void TestSimRules::vlanMembership_data()
     QTest::newRow("egress and forbidden share a port")
         << QStringList{vlan(5, 13), "i", "4", vlan(2, 13), "x", "C0000000", vlan(3, 13), "x", "80000000"}
         << "inconsistentValue";
-    QTest::newRow("egress taken from an untagged port") << QStringList{vlan(2, 1), "x", "7FFF0000"}
-                                                        << "inconsistentValue";
+    // A port taken out of the egress ports leaves the untagged ports with it.
+    QTest::newRow("egress taken from an untagged port") << QStringList{vlan(2, 1), "x", "7FFF0000"} << "";
     QTest::newRow("both lists shrunk together")
         << QStringList{vlan(4, 1), "x", "7FFF0000", vlan(2, 1), "x", "7FFF0000"} << "";
 }

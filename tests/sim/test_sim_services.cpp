@@ -48,6 +48,16 @@ QString text(const QString& value)
     return QString::fromLatin1(hexOctets(value));
 }
 
+// An InetAddress of four octets as a dotted address; other lengths as they are.
+QString address(const QString& value)
+{
+    const QByteArray octets = hexOctets(value);
+    if (octets.size() != 4) return QString::fromLatin1(octets.toHex());
+    QStringList parts;
+    for (char c : octets) parts << QString::number(static_cast<unsigned char>(c));
+    return parts.join('.');
+}
+
 // Polls `oid` until it reads `value`; the last value read.
 QString waitFor(const SimProcess& sim, const QString& oid, const QString& value, int timeoutMs = 20000)
 {
@@ -84,10 +94,13 @@ void TestSimServices::pingRunsOnTheClock_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("responses");
-    QTest::newRow("reachable") << QStringList{} << "10.1.1.1" << "4";
-    QTest::newRow("unreachable by default") << QStringList{} << "192.0.2.9" << "0";
-    QTest::newRow("unreachable as configured") << QStringList{"--unreachable", "10.0.0.0/8"} << "10.1.1.1" << "0";
-    QTest::newRow("a name: no name server") << QStringList{} << "router" << "0";
+    QTest::addColumn<QString>("resolved");  // results' address type and address
+    QTest::newRow("reachable") << QStringList{} << "10.1.1.1" << "4" << "1 10.1.1.1";
+    QTest::newRow("unreachable by default") << QStringList{} << "192.0.2.9" << "0" << "1 192.0.2.9";
+    QTest::newRow("unreachable as configured") << QStringList{"--unreachable", "10.0.0.0/8"} << "10.1.1.1" << "0"
+                                               << "1 10.1.1.1";
+    // RFC 4560: a DNS name that does not resolve leaves the results' address empty.
+    QTest::newRow("a name: no name server") << QStringList{} << "router" << "0" << "0 ";
 }
 
 void TestSimServices::pingRunsOnTheClock()
@@ -95,6 +108,7 @@ void TestSimServices::pingRunsOnTheClock()
     QFETCH(QStringList, options);
     QFETCH(QString, target);
     QFETCH(QString, responses);
+    QFETCH(QString, resolved);
     // Four simulated seconds a second: four probes of a second (or time-outs of a second) run
     // for about a second.
     SimProcess sim(options + QStringList{"--clock-rate", "4"});
@@ -102,16 +116,18 @@ void TestSimServices::pingRunsOnTheClock()
     const ToolRun created = set(sim, {cell(kPingCtl, 4), "s", target, cell(kPingCtl, 6), "u", "1", cell(kPingCtl, 7),
                                       "u", "4", cell(kPingCtl, 8), "i", "1", cell(kPingCtl, 23), "i", "4"});
     QVERIFY2(created.ok(), qPrintable(created.err));
-    // Started: running, its target shown, not all probes out yet.
-    auto results = get(sim, {cell(kPingResults, 1), cell(kPingResults, 3), cell(kPingResults, 8)});
+    // Started: running, the address its target stands for shown (RFC 4560,
+    // pingResultsIpTargetAddress), not all probes out yet.
+    auto results = get(sim, {cell(kPingResults, 1), cell(kPingResults, 2), cell(kPingResults, 3), cell(kPingResults, 8)});
     QCOMPARE(results.value(cell(kPingResults, 1)), QStringLiteral("1"));
-    QCOMPARE(text(results.value(cell(kPingResults, 3))), target);
+    QCOMPARE(results.value(cell(kPingResults, 2)) + " " + address(results.value(cell(kPingResults, 3))), resolved);
     QVERIFY(results.value(cell(kPingResults, 8)).toInt() < 4);
 
-    // Finished: every probe sent, the test disabled again.
-    QCOMPARE(waitFor(sim, cell(kPingCtl, 8), "2"), QStringLiteral("2"));
+    // Finished: every probe sent, the test completed (RFC 4560, pingResultsOperStatus), its
+    // admin status as written.
+    QCOMPARE(waitFor(sim, cell(kPingResults, 1), "3"), QStringLiteral("3"));
+    QCOMPARE(get(sim, {cell(kPingCtl, 8)}).value(cell(kPingCtl, 8)), QStringLiteral("1"));
     results = walk(sim, kPingResults);
-    QCOMPARE(results.value(cell(kPingResults, 1)), QStringLiteral("2"));
     QCOMPARE(results.value(cell(kPingResults, 8)), QStringLiteral("4"));
     QCOMPARE(results.value(cell(kPingResults, 7)), responses);
     const int lowest = results.value(cell(kPingResults, 4)).toInt();
@@ -140,12 +156,14 @@ void TestSimServices::traceRouteFindsItsHops()
     const ToolRun created = set(sim, {cell(kTraceCtl, 4), "s", target, cell(kTraceCtl, 7), "u", "1", cell(kTraceCtl, 8),
                                       "u", "1", cell(kTraceCtl, 21), "i", "1", cell(kTraceCtl, 27), "i", "4"});
     QVERIFY2(created.ok(), qPrintable(created.err));
-    QCOMPARE(waitFor(sim, cell(kTraceCtl, 21), "2"), QStringLiteral("2"));
+    QCOMPARE(waitFor(sim, cell(kTraceResults, 1), "3"), QStringLiteral("3"));
 
+    // RFC 4560, traceRouteHopsIpTgtAddress: each hop's address, of type ipv4(1); a silent hop
+    // has none.
     QStringList found;
     const auto addresses = walk(sim, kTraceHops + ".3");
     for (int hop = 1; addresses.contains(cell(kTraceHops, 3, kTest + "." + QString::number(hop))); ++hop)
-        found << text(addresses.value(cell(kTraceHops, 3, kTest + "." + QString::number(hop))));
+        found << address(addresses.value(cell(kTraceHops, 3, kTest + "." + QString::number(hop))));
     QCOMPARE(found, hops);
     const auto results = walk(sim, kTraceResults);
     QCOMPARE(results.value(cell(kTraceResults, 2)), QString::number(hops.size()));
@@ -157,12 +175,12 @@ void TestSimServices::resultsFollowTheControlRows()
 {
     SimProcess sim({"--clock-rate", "10"});
     QVERIFY2(sim.running(), qPrintable(sim.error()));
-    // Created with its defaults alone: a result row, no test run.
-    QVERIFY(set(sim, {cell(kPingCtl, 23), "i", "4"}).ok());
+    // RFC 4560: a result row is added when a test starts, not when its control row is made.
+    QVERIFY(set(sim, {cell(kPingCtl, 4), "s", "10.1.1.1", cell(kPingCtl, 23), "i", "4"}).ok());
     QVERIFY(set(sim, {cell(kTraceCtl, 4), "s", "10.1.1.1", cell(kTraceCtl, 21), "i", "1", cell(kTraceCtl, 27), "i", "4"}).ok());
-    QCOMPARE(get(sim, {cell(kPingResults, 1)}).value(cell(kPingResults, 1)), QStringLiteral("2"));
+    QVERIFY(get(sim, {cell(kPingResults, 1)}).value(cell(kPingResults, 1)).startsWith("No Such Instance"));
     QCOMPARE(get(sim, {cell(kPingCtl, 6), cell(kPingCtl, 7)}).values(), (QList<QString>{"3", "1"}));
-    QCOMPARE(waitFor(sim, cell(kTraceCtl, 21), "2"), QStringLiteral("2"));
+    QCOMPARE(waitFor(sim, cell(kTraceResults, 1), "3"), QStringLiteral("3"));
     int hops = 0;
     for (const QString& oid : walk(sim, kTraceHops + ".3").keys()) hops += oid.contains(kTest) ? 1 : 0;
     QCOMPARE(hops, 3);

@@ -127,10 +127,10 @@ void TestSimStore::rowStatusLifecycle()
     QCOMPARE(store.read(status)->integer, rowstatus::NotInService);
     QCOMPARE(applySet(store, {{status, Value::Integer(rowstatus::CreateAndWait)}}).status,
              ErrorStatus::InconsistentValue);
-    // Destroy removes every column; columns given with destroy are refused.
+    // Destroy removes every column; columns given with destroy go with the row (RFC 2579 does
+    // not forbid them).
     QCOMPARE(applySet(store, {{status, Value::Integer(rowstatus::Destroy)}, {vlanColumn(1, 20), Value::Octets("x")}}),
-             (SetOutcome{ErrorStatus::InconsistentValue, 2}));
-    QCOMPARE(applySet(store, {{status, Value::Integer(rowstatus::Destroy)}}).status, ErrorStatus::NoError);
+             SetOutcome{});
     QVERIFY(!store.read(status));
     QVERIFY(!store.read(vlanColumn(1, 20)));
     // createAndGo with columns in the same request, in any order.

@@ -106,18 +106,14 @@ void TIpv6StaticRouteForm::btnDeleteClick()
         ShowMessage(this, QString::fromLatin1(kGetDataNotComplete));
         return;
     }
-    // The selected row (its fields filled when it was selected), its status now destroy. The
-    // status goes alone: agents refuse other columns beside a destroy, and a metric means
-    // nothing for a route that goes.
+    // The selected row (its fields filled when it was selected), its metric and its status, now
+    // destroy; the metric goes with the route.
     Select(dialog_->cbxStatus, "destroy");
     bool written = false;
-    {
-        ScopedExcludedObjects skip(binding_, {Ipv6StaticRoute::Metric});
-        GuardedStatus(binding_, [&] {
-            binding_->Set(false, true);
-            written = true;
-        }, QxSNMPRequest2Controls::OperationSet);
-    }
+    GuardedStatus(binding_, [&] {
+        binding_->Set(false, true);
+        written = true;
+    }, QxSNMPRequest2Controls::OperationSet);
     if (written) btnGetClick();
     btnDelete->setEnabled(false);
 }

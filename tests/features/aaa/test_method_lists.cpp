@@ -3,6 +3,7 @@
 // selection keeps, and the default list that stays.
 
 #include "feature_page_fixture.h"
+#include "snmp_tools.h"
 #include "features/aaa/method_list_form.h"
 
 using namespace featuretest;
@@ -48,6 +49,11 @@ private:
 void TestMethodLists::initTestCase()
 {
     QVERIFY2(fixture_.Start(), qPrintable(fixture_.sim.Error()));
+    // The methods name the server groups "G1" and "G2", which the switch must hold.
+    const ToolRun made = runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), QStringLiteral("127.0.0.1:%1").arg(fixture_.sim.Port()))
+                                                    << "1.3.6.1.4.1.58126.12.5.9.1.18.2.71.49" << "i" << "4"
+                                                    << "1.3.6.1.4.1.58126.12.5.9.1.18.2.71.50" << "i" << "4");
+    QVERIFY2(made.ok(), qPrintable(made.err));
 }
 
 void TestMethodLists::addWritesTheMethodsShown_data()

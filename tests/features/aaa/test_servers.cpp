@@ -185,7 +185,7 @@ void TestServers::serverControlChecksThenWritesOnce_data()
     QTest::addColumn<QStringList>("inputs");  // group, address, protocol item, operation item
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");  // the status bar's start afterwards
-    QTest::addColumn<QString>("slot1");  // RADIUS's first slot on the server group page
+    QTest::addColumn<QString>("slot1");  // the group's first slot on the server group page (RADIUS without one)
 
     QTest::newRow("no group") << QStringList{"", "10.90.90.31", "0", "0"} << "Please input Server Group Name." << ""
                               << "0.0.0.0";
@@ -198,7 +198,11 @@ void TestServers::serverControlChecksThenWritesOnce_data()
     QTest::newRow("no operation") << QStringList{"RADIUS", "10.90.90.31", "0", "-1"} << "Please choose Operate." << ""
                                   << "0.0.0.0";
     QTest::newRow("unknown server refused") << QStringList{"RADIUS", "10.9.9.9", "3", "0"} << "" << "Set: " << "0.0.0.0";
-    QTest::newRow("add") << QStringList{"RADIUS", "10.90.90.31", "0", "0"} << "" << "Set: Ok!" << "10.90.90.31";
+    // A built-in group takes servers of its own protocol: the TACACS server into TACACS.
+    QTest::newRow("add") << QStringList{"TACACS", "10.90.90.31", "0", "0"} << "" << "Set: Ok!" << "10.90.90.31";
+    QTest::newRow("add to another protocol's group") << QStringList{"RADIUS", "10.90.90.31", "0", "0"} << ""
+                                                     << "Set: (SNMP) Cannot create/set variable, Inconsistent Value!"
+                                                     << "0.0.0.0";
 }
 
 void TestServers::serverControlChecksThenWritesOnce()
@@ -229,7 +233,7 @@ void TestServers::serverControlChecksThenWritesOnce()
 
     auto groups = fixture_.Open<TServerGroupForm>("Memo1");
     QVERIFY(groups);
-    QVERIFY(SelectRow(Find<QxListView>(groups.get(), "ListView2"), "RADIUS"));
+    QVERIFY(SelectRow(Find<QxListView>(groups.get(), "ListView2"), inputs[0].isEmpty() ? QStringLiteral("RADIUS") : inputs[0]));
     QCOMPARE(Find<QLineEdit>(groups.get(), "edtIP1")->text(), slot1);
     if (slot1 != "0.0.0.0") {
         // Taken out again, so the next rows start from an empty group.

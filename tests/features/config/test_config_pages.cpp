@@ -382,8 +382,9 @@ void TestConfigPages::routeDelete()
     Click(page.get(), "btnDelete");
     const QString instance = Hex16("20010db8000100000000000000000000") + ".48" + kSystem +
                              Hex16("20010db8000000000000000000000001");
-    // The status alone: a column beside destroy is refused by agents that check it (ksw-sim).
-    QCOMPARE(f_.Sim().Received("SET", mark), QStringList{kRoute + "8" + instance + "=INTEGER:6"});
+    // The row's metric beside destroy, which the switch takes and drops with the route.
+    QCOMPARE(f_.Sim().Received("SET", mark),
+             QStringList{kRoute + "5" + instance + "=INTEGER:1 " + kRoute + "8" + instance + "=INTEGER:6"});
     QCOMPARE(list->RowCount(), 0);
     QCOMPARE(page->findChild<QLabel*>("StaticText1")->text(), QStringLiteral("0"));
     QVERIFY(!remove->isEnabled());

@@ -83,10 +83,10 @@ void TestAggregatorPortTableForm::editWritesTheRow()
         QCOMPARE(fx_->Sim().Received("SET", mark), QStringList{});
         return;
     }
-    // The bit maps go back at the four octets every port list is written with.
+    // The bit maps go back as the one octet of their eight bits, as the switch holds them.
     QCOMPARE(fx_->Sim().Received("SET", mark),
-             QStringList{QStringLiteral("%1=INTEGER:7 %2=HEX:001122aabbcc %3=INTEGER:65535 %4=HEX:e0000000 "
-                                        "%5=HEX:01000000")
+             QStringList{QStringLiteral("%1=INTEGER:7 %2=HEX:001122aabbcc %3=INTEGER:65535 %4=HEX:e0 "
+                                        "%5=HEX:01")
                              .arg(Column(4, 2), Column(8, 2), Column(10, 2), Column(20, 2), Column(22, 2))});
     // Read again: the switch shows what was written.
     QTRY_COMPARE(list->RowCount(), 16);

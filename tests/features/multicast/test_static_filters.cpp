@@ -49,20 +49,22 @@ void TestStaticFilters::addRefusedBeforeSending_data()
     QTest::addColumn<QString>("mac");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("boxes");  // empty: the Add goes out
-    const QString mac = QStringLiteral("0011223344AA");
     const QStringList missing = {"Please input VID and MAC Address!"};
     const QStringList notTwelve = {"MAC Address must be 12 hexadecimal digits."};
     for (const bool unicast : {true, false}) {
         const Opener open = unicast ? &OpenPage<TUnicastFilterInformationForm> : &OpenPage<TMulticastFilterInformationForm>;
         const QByteArray page = unicast ? "unicast: " : "multicast: ";
+        // An address of the table's kind (a group address has the first octet's low bit set), on
+        // VLAN 1, which exists: what a switch takes.
+        const QString mac = unicast ? QStringLiteral("0011223344AA") : QStringLiteral("0111223344AA");
         const QStringList notPermanent = {unicast ? "Status Should be permanent" : "Status should be set to permanent"};
-        QTest::newRow(page + "valid") << open << unicast << "7" << mac << "permanent" << QStringList{};
+        QTest::newRow(page + "valid") << open << unicast << "1" << mac << "permanent" << QStringList{};
         QTest::newRow(page + "no VID") << open << unicast << "" << mac << "permanent" << missing;
-        QTest::newRow(page + "no MAC") << open << unicast << "7" << "" << "permanent" << missing;
-        QTest::newRow(page + "11 digits") << open << unicast << "7" << "0011223344A" << "permanent" << notTwelve;
-        QTest::newRow(page + "13 digits") << open << unicast << "7" << "0011223344AAB" << "permanent" << notTwelve;
-        QTest::newRow(page + "not hex") << open << unicast << "7" << "0011223344AG" << "permanent" << notTwelve;
-        QTest::newRow(page + "not permanent") << open << unicast << "7" << mac << "deleteOnReset" << notPermanent;
+        QTest::newRow(page + "no MAC") << open << unicast << "1" << "" << "permanent" << missing;
+        QTest::newRow(page + "11 digits") << open << unicast << "1" << "0011223344A" << "permanent" << notTwelve;
+        QTest::newRow(page + "13 digits") << open << unicast << "1" << "0011223344AAB" << "permanent" << notTwelve;
+        QTest::newRow(page + "not hex") << open << unicast << "1" << "0011223344AG" << "permanent" << notTwelve;
+        QTest::newRow(page + "not permanent") << open << unicast << "1" << mac << "deleteOnReset" << notPermanent;
     }
 }
 
@@ -86,7 +88,8 @@ void TestStaticFilters::addRefusedBeforeSending()
     page.Click(p.add);
 
     QCOMPARE(page.TakeBoxes(), boxes);
-    const QString instance = QStringLiteral("7.0.17.34.51.68.170.0");  // VID, MAC, receive port 0 (any)
+    // VID, MAC, receive port 0 (any)
+    const QString instance = QStringLiteral("1.%1.17.34.51.68.170.0").arg(unicast ? 0 : 1);
     const QString table = unicast ? kUnicast : kMulticast;
     const QStringList sent = {QStringLiteral("%1.3.%2=HEX:60000000 %1.%3.%2=INTEGER:3").arg(table, instance).arg(unicast ? 4 : 5)};
     QCOMPARE(page.Sets(mark), boxes.isEmpty() ? sent : QStringList{});

@@ -68,7 +68,9 @@ private:
 
 void TestTimeSettings::initTestCase()
 {
-    QVERIFY2(fixture_.Start(), qPrintable(fixture_.sim.Error()));
+    // The access tables name "workday" from the start; these tests delete it as the time range
+    // page's own, so the switch's reference rule is set aside here.
+    QVERIFY2(fixture_.Start({"--rule", "time-range-references=off"}), qPrintable(fixture_.sim.Error()));
 }
 
 void TestTimeSettings::rangeAddChecksBeforeSending_data()

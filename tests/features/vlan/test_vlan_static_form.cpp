@@ -171,7 +171,8 @@ void TestVlanStaticForm::setSendsFourSetsAndStopsAtARefusal_data()
     QTest::addColumn<QString>("untagged");
     QTest::addColumn<int>("accepted");       // sets the switch takes before one is refused (4: all)
     QTest::newRow("all four taken") << "e0000000" << "08000000" << "60000000" << 4;
-    QTest::newRow("egress refused: port 2 is still untagged") << "80000000" << "08000000" << "00000000" << 0;
+    // A port taken out of the egress ports leaves the untagged ports with it, as a switch does.
+    QTest::newRow("egress first: port 2 leaves untagged too") << "80000000" << "08000000" << "00000000" << 4;
     QTest::newRow("forbidden refused: port 1 sends") << "c0000000" << "80000000" << "40000000" << 1;
     QTest::newRow("untagged refused: port 9 does not send") << "c0000000" << "00000000" << "40800000" << 2;
 }
