@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "guarded.h"
+#include "platform/exchange_scope.h"
 #include "platform/message_box.h"
 #include "snmp/session.h"
 
@@ -242,6 +243,9 @@ void QxSNMPRequest2Controls::TakeRow()
 
 void QxSNMPRequest2Controls::GetSync()
 {
+    // Rows processed window messages: the owner's window does not close or start another
+    // operation before the walk has returned.
+    const ExchangeScope exchange(Owner());
     const std::weak_ptr<int> alive = alive_;
     busy_ = true;
     ++syncDepth_;
@@ -330,6 +334,7 @@ void QxSNMPRequest2Controls::StartSet(bool refresh, bool collect, const QString&
     if (collect) CollectValues();
     if (!request_->Enabled) return;
     if (Mode == ModeSync) {
+        const ExchangeScope exchange(Owner());
         const std::weak_ptr<int> alive = alive_;
         busy_ = true;
         ++syncDepth_;

@@ -5,6 +5,7 @@
 #include "platform/dpi_scale.h"
 #include "platform/window_placement.h"
 #include "binding/request2edits.h"
+#include "pages/kit/exchange_gate.h"
 #include "pages/page_guard.h"
 #include "pages/snmp_editor_panel.h"
 #include "pages/snmp_listview_panel.h"
@@ -14,7 +15,7 @@ constexpr int kDesignWidth = 159;
 constexpr int kDesignHeight = 105;
 }  // namespace
 
-TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner)
+TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner), gate_(new PageExchangeGate(this))
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setModal(true);
@@ -117,6 +118,10 @@ void TConfigForm::showEvent(QShowEvent* event)
 void TConfigForm::done(int result)
 {
     if (closing_) return;  // already waiting for the bindings to finish
+    if (gate_->DeferClose([this, result] { done(result); })) {
+        for (auto& binding : bindings_) binding->Stop();
+        return;
+    }
     RunAndReport([this] { FormClose(); });
     QDialog::done(result);
 }

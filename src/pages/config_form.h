@@ -2,7 +2,8 @@
 // The window of a generic page: modal, assembled at run time from one binding as a scalar
 // editor or a table page. It owns its bindings; its first read runs once the window is on the
 // screen and its event loop runs, so a page opened with exec() is drawn before it waits for the
-// agent. Closing it stops its bindings, waits for their running requests and destroys them.
+// agent. Closing it stops its bindings, waits for their running requests and destroys them;
+// under one of its synchronous exchanges the close waits until it has returned.
 
 #include <QDialog>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class PageExchangeGate;
 class QxSNMPRequest2Edits;
 class TSNMPEditorPanel;
 class TSNMPListViewPanel;
@@ -52,6 +54,7 @@ private:
     void CheckFormEmpty() const;
     void FormClose();
 
+    PageExchangeGate* gate_;
     std::vector<std::unique_ptr<QxSNMPRequest2Edits>> bindings_;
     QPointer<QxSNMPRequest2Edits> current_;
     QPointer<TSNMPEditorPanel> panel_;

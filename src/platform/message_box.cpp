@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "exchange_scope.h"
+
 namespace {
 
 MessageBoxHook& Hook()
@@ -14,6 +16,8 @@ MessageBoxHook& Hook()
 
 bool Show(const MessageBoxRequest& request)
 {
+    // The box's own event loop runs the owner's events: its window waits for the answer.
+    const ExchangeScope waiting(request.owner);
     if (Hook()) return Hook()(request);
     if (request.buttons == MessageButtons::YesNo) {
         QMessageBox box(QMessageBox::Question, request.caption, request.text, QMessageBox::Yes | QMessageBox::No, request.owner);

@@ -1,6 +1,7 @@
 // Every hand-built page the menu can open, against ksw-sim: it opens from its factory, its first
 // read ends with "Ok!" in its message area, Enter in its fields presses none of its buttons, and
-// it closes again without a message box. A page joins the menu by a row in
+// it closes again without a message box; with an agent address nothing can be sent to, its
+// first read fails at once and it still closes. A page joins the menu by a row in
 // features/registered_pages.cpp and gets its row here.
 
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -131,6 +133,8 @@ private slots:
     void everyPageHasARow();
     void opensReadsAndCloses_data();
     void opensReadsAndCloses();
+    void closesAfterAFirstReadThatCannotStart_data();
+    void closesAfterAFirstReadThatCannotStart();
     void cleanupTestCase();
 
 private:
@@ -216,6 +220,40 @@ void TestRegisteredPages::opensReadsAndCloses()
     page->close();
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 10000);
     QCOMPARE(messages_, QStringList{});
+}
+
+void TestRegisteredPages::closesAfterAFirstReadThatCannotStart_data()
+{
+    opensReadsAndCloses_data();
+}
+
+void TestRegisteredPages::closesAfterAFirstReadThatCannotStart()
+{
+    QFETCH(QString, formClass);
+    QFETCH(QString, messageArea);
+    if (formClass.isEmpty()) QSKIP("no hand-built page is registered yet");
+
+    // The broadcast address: the socket refuses to send there, so every request fails as it starts.
+    const QxSNMPProfile reachable = DefaultProfile();
+    DefaultProfile().Device.Address = QStringLiteral("255.255.255.255");
+    const auto restore = qScopeGuard([&] { DefaultProfile() = reachable; });
+    QWidget owner;
+    PageHost host;
+    host.owner = &owner;
+    host.agentAddress = QStringLiteral("255.255.255.255");
+    host.stpVersionShown = [] { return QStringLiteral("rstp"); };
+    messages_.clear();
+    std::unique_ptr<QDialog> page = FindRegisteredPage(formClass.toStdString())(host);
+    page->show();
+    auto* area = page->findChild<QWidget*>(messageArea);
+    QVERIFY2(area, qPrintable(messageArea));
+    // The failure is shown (on the status line, or in a message box for pages that say it so).
+    QTRY_VERIFY_WITH_TIMEOUT(!TextOf(area).trimmed().isEmpty() || !messages_.isEmpty(), 15000);
+    const int shown = static_cast<int>(messages_.size());
+
+    page->close();
+    QTRY_VERIFY2_WITH_TIMEOUT(!page->isVisible(), qPrintable(TextOf(area) + u'\n' + messages_.join(u'\n')), 10000);
+    QCOMPARE(messages_.mid(shown), QStringList{});  // no "Get data not complete"
 }
 
 QTEST_MAIN(TestRegisteredPages)

@@ -67,15 +67,8 @@ void TBOOTCtrlTableForm::FirstRead()
 
 void TBOOTCtrlTableForm::Reread()
 {
-    complete_.Clear();
-    binding_->Request().Enabled = true;
     DeleteBtn->setEnabled(false);
-    bool started = false;
-    GuardedStatus(binding_, [&] {
-        binding_->Get();
-        started = true;
-    });
-    if (!started) complete_.Set();
+    complete_.StartRead(binding_);
 }
 
 void TBOOTCtrlTableForm::RefreshBtnClick()

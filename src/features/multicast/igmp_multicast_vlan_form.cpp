@@ -122,7 +122,7 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(const PageHost& host) : TFeatureP
 
 void TIGMPMulticastVlanForm::FirstRead()
 {
-    table_->Get();
+    complete_.StartRead(table_);
 }
 
 bool TIGMPMulticastVlanForm::CanClose()
@@ -211,7 +211,7 @@ bool TIGMPMulticastVlanForm::ReplaceAddressAndProfilesValid()
 void TIGMPMulticastVlanForm::btnGetClick()
 {
     if (!complete_.Complete() || table_->Busy()) return;
-    ReadTracked(table_, complete_);
+    complete_.StartRead(table_);
     ClearEditors();
     ShowRowButtons(false);
 }

@@ -67,7 +67,7 @@ TRouterPortsPage::TRouterPortsPage(const PageHost& host, const RouterPortsTable&
 
 void TRouterPortsPage::FirstRead()
 {
-    binding_->Get();
+    complete_.StartRead(binding_);
 }
 
 void TRouterPortsPage::ClearEditors()
@@ -89,7 +89,7 @@ void TRouterPortsPage::ListView1Click()
 void TRouterPortsPage::btnGetClick()
 {
     if (binding_->Busy()) return;
-    ReadTracked(binding_, complete_);
+    complete_.StartRead(binding_);
     ClearEditors();
 }
 

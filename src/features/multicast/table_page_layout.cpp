@@ -151,13 +151,6 @@ void ReadAgain(QxSNMPRequest2Controls* binding)
     });
 }
 
-void ReadTracked(QxSNMPRequest2Controls* binding, DataCompleteFlag& complete)
-{
-    complete.Clear();
-    ReadAgain(binding);
-    if (!binding->Busy()) complete.Set();  // it did not start
-}
-
 bool IdleOrRefuse(QWidget* owner, QxSNMPRequest2Controls* binding)
 {
     try {

@@ -26,7 +26,6 @@ class QWidget;
 class QxListView;
 class QxSNMPRequest2Controls;
 class QxSNMPRequest2Edits;
-class DataCompleteFlag;
 class TStackingPortUitForm;
 
 enum class MessageArea { Memo, StatusBar };
@@ -68,10 +67,6 @@ void ClearPanels(const QList<TStackingPortUitForm*>& panels);
 // "Refresh": sets the request's Enabled flag ("Stop" may have cleared it) and reads; an error
 // that keeps the read from starting becomes the status line.
 void ReadAgain(QxSNMPRequest2Controls* binding);
-
-// "Refresh" on a page that keeps a data-complete flag: the flag is cleared for the read and set
-// again when it ends, or at once when it cannot start (its error becomes the status line).
-void ReadTracked(QxSNMPRequest2Controls* binding, DataCompleteFlag& complete);
 
 // True when the binding neither reads nor writes, nor has a read waiting; otherwise the message box "Get data not
 // complete" and false.

@@ -116,7 +116,7 @@ TTimeRangeForm::TTimeRangeForm(const PageHost& host) : TFeaturePage(host, {560, 
 
 void TTimeRangeForm::FirstRead()
 {
-    table_->Get();
+    complete_.StartRead(table_);
 }
 
 bool TTimeRangeForm::CanClose()
@@ -159,11 +159,7 @@ void TTimeRangeForm::ShowReady()
 void TTimeRangeForm::btnGetClick()
 {
     if (!complete_.Complete() || table_->Busy()) return;
-    complete_.Clear();
-    GuardedStatus(table_, [this] {
-        table_->Request().Enabled = true;
-        table_->Get();
-    });
+    complete_.StartRead(table_);
     ClearEditors();
 }
 

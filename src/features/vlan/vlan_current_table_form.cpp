@@ -1,6 +1,7 @@
 #include "features/vlan/vlan_current_table_form.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QTabWidget>
 
 #include "binding/listview.h"
@@ -69,9 +70,12 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(const PageHost& host) : TFeaturePag
 
 void TVLanCurrentTableForm::RefreshBtnClick()
 {
-    for (QxSNMPRequest2Edits* binding : {table_, deletes_}) {
+    // The walk processes window messages; what it leaves is looked at again afterwards.
+    const QPointer<QxSNMPRequest2Edits> bindings[] = {table_, deletes_};
+    for (const QPointer<QxSNMPRequest2Edits>& binding : bindings) {
+        if (!binding) return;
         binding->Request().Enabled = true;
-        if (!binding->Busy()) GuardedStatus(binding, [binding] { binding->Get(); });
+        if (!binding->Busy()) GuardedStatus(binding, [&binding] { binding->Get(); });
     }
     ClearEditors();
 }

@@ -26,7 +26,7 @@ void DataCompleteFlag::StartRead(QxSNMPRequest2Controls* binding)
         binding->Get();
         started = true;
     });
-    if (!started) Set();
+    if (!started || !binding->Busy()) Set();  // it did not start, or a synchronous read ran to its end
 }
 
 bool DataCompleteFlag::ReadyToWrite(QWidget* owner, const std::vector<QxSNMPRequest2Controls*>& bindings) const

@@ -27,7 +27,8 @@ public:
 
     // Clears the flag and starts a read of the binding (Enabled set again after a Stop). A read
     // that cannot even start has no completion to set the flag: it says why on the binding's
-    // status line and sets the flag again, so that the page stays usable.
+    // status line and sets the flag again, so that the page stays usable (and can close). A
+    // synchronous read has ended when this returns: the flag is set again too.
     void StartRead(QxSNMPRequest2Controls* binding);
 
     // True when the flag is set and none of the bindings runs or waits; otherwise the message

@@ -4,11 +4,13 @@
 #include <QKeyEvent>
 
 #include "binding/request2edits.h"
+#include "pages/kit/exchange_gate.h"
 #include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
 #include "platform/window_placement.h"
 
-TFeaturePage::TFeaturePage(const PageHost& host, QSize designSize) : QDialog(host.owner), host_(host)
+TFeaturePage::TFeaturePage(const PageHost& host, QSize designSize)
+    : QDialog(host.owner), host_(host), gate_(new PageExchangeGate(this))
 {
     setModal(true);
     resize(Scaled(designSize.width()), Scaled(designSize.height()));
@@ -74,6 +76,12 @@ bool TFeaturePage::event(QEvent* event)
 void TFeaturePage::done(int result)
 {
     if (closing_) return;  // already waiting for the bindings to finish
+    // Under an exchange of this page the bindings and controls it uses must stay: the close
+    // follows once it has returned, and a walk stops at its next row meanwhile.
+    if (gate_->DeferClose([this, result] { done(result); })) {
+        for (auto& binding : bindings_) binding->Stop();
+        return;
+    }
     bool allowed = true;
     RunAndReport([&] { allowed = CanClose(); });
     if (!allowed) return;

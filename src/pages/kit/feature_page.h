@@ -4,7 +4,8 @@
 // it is on the screen and its event loop runs (as the generic pages do), and when it closes it
 // stops every binding, waits until none runs and destroys them before any control goes, so a
 // late answer never reaches a freed control. A page destroyed without closing does the same,
-// and no completion handler of its bindings runs any more.
+// and no completion handler of its bindings runs any more. While one of its synchronous
+// exchanges runs, a close waits for it to return and input starts nothing (PageExchangeGate).
 //
 //   class TFooForm : public TFeaturePage {
 //   public:
@@ -24,6 +25,7 @@
 #include "pages/kit/page_host.h"
 #include "snmp/vardesc.h"
 
+class PageExchangeGate;
 class QxSNMPRequest2Controls;
 class QxSNMPRequest2Edits;
 
@@ -74,6 +76,7 @@ private:
     void StopAndDestroyBindings();
 
     PageHost host_;
+    PageExchangeGate* gate_;
     std::vector<std::unique_ptr<QxSNMPRequest2Edits>> bindings_;
     bool firstReadDone_ = false;
     bool closing_ = false;

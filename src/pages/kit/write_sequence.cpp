@@ -1,5 +1,7 @@
 #include "write_sequence.h"
 
+#include <QPointer>
+
 #include "binding/request2edits.h"
 #include "excluded_objects.h"
 #include "pages/binding_scopes.h"
@@ -26,17 +28,23 @@ bool RunWriteSequence(const WriteSequence& sequence)
         if (!ReadyToWrite(step.binding)) return false;
 
     bool sent = false;
-    QxSNMPRequest2Controls* refused = nullptr;
+    // Each write, and the read after them, processes window messages: a binding is held so
+    // that its end is seen (the page defers its close, so this is the second line of defence).
+    QPointer<QxSNMPRequest2Controls> refused;
+    bool wasRefused = false;
     QString refusal;
     for (const WriteStep& step : sequence.steps) {
-        ScopedBindingMode sync(step.binding, QxSNMPRequest2Controls::ModeSync);
-        ScopedExcludedObjects skip(step.binding, step.excluded);
-        if (!CarriesObjects(*step.binding)) continue;
+        const QPointer<QxSNMPRequest2Edits> binding(step.binding);
+        if (!binding) return false;
+        ScopedBindingMode sync(binding, QxSNMPRequest2Controls::ModeSync);
+        ScopedExcludedObjects skip(binding, step.excluded);
+        if (!CarriesObjects(*binding)) continue;
         sent = true;
         try {
-            step.binding->Set(false);
+            binding->Set(false);
         } catch (const AppException& error) {
-            refused = step.binding;
+            refused = binding.data();
+            wasRefused = true;
             refusal = error.message();
             break;
         }
@@ -48,10 +56,12 @@ bool RunWriteSequence(const WriteSequence& sequence)
     }
     // The writes before a refusal did change the device, so the read runs either way; it runs
     // before the refusal is shown so that its own line cannot hide it.
-    if (QxSNMPRequest2Controls* reread = sequence.reread) {
+    if (const QPointer<QxSNMPRequest2Controls> reread = sequence.reread) {
         ScopedBindingMode sync(reread, QxSNMPRequest2Controls::ModeSync);
-        GuardedStatus(reread, [reread] { reread->Get(); });
+        GuardedStatus(reread, [&reread] {
+            if (reread) reread->Get();
+        });
     }
     if (refused) refused->ShowStatus(refusal, QxSNMPRequest2Controls::OperationSet);
-    return !refused;
+    return !wasRefused;
 }
