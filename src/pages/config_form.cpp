@@ -14,7 +14,7 @@ constexpr int kDesignWidth = 159;
 constexpr int kDesignHeight = 105;
 }  // namespace
 
-TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner)
+TConfigForm::TConfigForm(QWidget* owner) : TPageDialog(owner)
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setModal(true);
@@ -102,12 +102,12 @@ bool TConfigForm::event(QEvent* event)
             firstReadDue_ = true;
         return true;
     }
-    return QDialog::event(event);
+    return TPageDialog::event(event);
 }
 
 void TConfigForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TPageDialog::showEvent(event);
     if (firstReadDue_) {
         firstReadDue_ = false;
         QCoreApplication::postEvent(this, new QEvent(FirstReadEvent));
@@ -118,7 +118,7 @@ void TConfigForm::done(int result)
 {
     if (closing_) return;  // already waiting for the bindings to finish
     RunAndReport([this] { FormClose(); });
-    QDialog::done(result);
+    TPageDialog::done(result);
 }
 
 void TConfigForm::FormClose()

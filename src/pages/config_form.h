@@ -4,17 +4,18 @@
 // screen and its event loop runs, so a page opened with exec() is drawn before it waits for the
 // agent. Closing it stops its bindings, waits for their running requests and destroys them.
 
-#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <memory>
 #include <vector>
 
+#include "pages/kit/page_dialog.h"
+
 class QxSNMPRequest2Edits;
 class TSNMPEditorPanel;
 class TSNMPListViewPanel;
 
-class TConfigForm : public QDialog {
+class TConfigForm : public TPageDialog {
     Q_OBJECT
 public:
     enum FormKind { FormEmpty = 0, FormEditor = 1, FormTable = 2 };
