@@ -221,7 +221,7 @@ void PageExerciser::Tick()
     watchdog_->Beat();
     ++depth_;
     // Mostly quick, now and then a pause as a person reads the page.
-    Schedule(Pick(16) == 0 ? 50 + Pick(200) : Pick(10));
+    Schedule(Pick(16) == 0 ? 20 + Pick(100) : Pick(5));
     CheckNewSets();
     if (writersOnStack_.isEmpty() && writeInFlight_ && PageIdle()) writeInFlight_ = false;
 

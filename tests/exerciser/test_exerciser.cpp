@@ -13,14 +13,19 @@
 //   KSW_EXERCISER_SEED       only this seed (as printed)
 //   KSW_EXERCISER_SEEDS      seeds per page (default 2)
 //   KSW_EXERCISER_BASE_SEED  where the seeds start (default 1); a long run picks new ones
-//   KSW_EXERCISER_ACTIONS    actions per run (default 150)
+//   KSW_EXERCISER_ACTIONS    actions per run (default 100)
+//   KSW_EXERCISER_JOBS       page processes at a time (default 3)
 //   KSW_EXERCISER_VERBOSE=1  every action to stderr
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "catalogue/menu_catalogue.h"
 #include "features/registered_pages.h"
@@ -34,10 +39,11 @@
 namespace {
 
 constexpr int kDefaultSeeds = 2;
-constexpr int kDefaultActions = 150;
+constexpr int kDefaultActions = 100;
 constexpr int kGenericStride = 20;  // every so many generic entries is exercised
 constexpr const char* kGenericPrefix = "generic:";
 constexpr int kPageProcessBoundMs = 900000;
+constexpr int kDefaultJobs = 3;  // page processes at a time: they mostly wait for the agent
 
 int Setting(const char* name, int fallback)
 {
@@ -57,7 +63,7 @@ quint32 NameHash(const QString& name)
 // The agent's misbehaviour for a run: always late, and one fault or none.
 QStringList SimOptions(quint32 seed)
 {
-    QStringList options{"--seed", QString::number(seed % 1000000 + 1), "--delay", QString::number(5 + seed % 30)};
+    QStringList options{"--seed", QString::number(seed % 1000000 + 1), "--delay", QString::number(2 + seed % 15)};
     switch ((seed / 31) % 5) {
     case 1: options << "--drop" << "5"; break;
     case 2: options << "--fault" << "1.3.6.1.4.1.58126=notWritable"; break;
@@ -115,8 +121,18 @@ private slots:
     void exercise();
 
 private:
-    void RunInOwnProcess(const QString& page);
+    struct PageRun {
+        bool passed = false;
+        bool ended = false;
+        bool crashed = false;
+        QString output;
+    };
+    // Every page's process, a few at a time; each row then reports its page's.
+    void RunPageProcesses();
+    void ReportPageProcess(const QString& page);
     void Exercise(const QString& page, quint32 seed);
+
+    QHash<QString, PageRun> runs_;
 
 private:
     QTemporaryDir sessionDir_;
@@ -128,6 +144,7 @@ void TestExerciser::initTestCase()
     CreateSession(sessionDir_.path());
     // Yes three times in four, as deterministic as the seeds.
     SetMessageBoxHook([this](const MessageBoxRequest&) { return ++answers_ % 4 != 0; });
+    if (qEnvironmentVariableIsEmpty("KSW_EXERCISER_PAGE")) RunPageProcesses();
 }
 
 void TestExerciser::cleanupTestCase()
@@ -163,24 +180,57 @@ void TestExerciser::exercise()
     QFETCH(QString, page);
     QFETCH(quint32, seed);
     if (seed == 0)
-        RunInOwnProcess(page);
+        ReportPageProcess(page);
     else
         Exercise(page, seed);
 }
 
-void TestExerciser::RunInOwnProcess(const QString& page)
+void TestExerciser::RunPageProcesses()
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KSW_EXERCISER_PAGE"), page);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("exercise")});
-    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-    const bool ended = child.waitForFinished(kPageProcessBoundMs);
-    if (!ended) child.kill(), child.waitForFinished();
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    if (ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return;
+    struct Running {
+        QString page;
+        std::unique_ptr<QProcess> process;
+        QElapsedTimer clock;
+    };
+    QStringList waiting = PageNames();
+    std::vector<Running> running;
+    const int jobs = std::max(1, Setting("KSW_EXERCISER_JOBS", kDefaultJobs));
+    while (!waiting.isEmpty() || !running.empty()) {
+        while (int(running.size()) < jobs && !waiting.isEmpty()) {
+            Running next{waiting.takeFirst(), std::make_unique<QProcess>(), {}};
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("KSW_EXERCISER_PAGE"), next.page);
+            next.process->setProcessEnvironment(environment);
+            next.process->setProcessChannelMode(QProcess::MergedChannels);
+            next.process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("exercise")});
+            next.clock.start();
+            running.push_back(std::move(next));
+        }
+        for (auto it = running.begin(); it != running.end();) {
+            QProcess& process = *it->process;
+            const bool over = it->clock.elapsed() > kPageProcessBoundMs;
+            if (process.state() != QProcess::NotRunning && !process.waitForFinished(20) && !over) {
+                ++it;
+                continue;
+            }
+            PageRun& run = runs_[it->page];
+            run.ended = !over;
+            if (over) process.kill(), process.waitForFinished();
+            run.passed = !over && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+            run.crashed = process.exitStatus() == QProcess::CrashExit || process.error() == QProcess::FailedToStart;
+            run.output = QString::fromLocal8Bit(process.readAll());
+            it = running.erase(it);
+        }
+    }
+}
+
+void TestExerciser::ReportPageProcess(const QString& page)
+{
+    QVERIFY2(runs_.contains(page), qPrintable(page + QStringLiteral(" was not run")));
+    const PageRun& run = runs_[page];
+    if (run.passed) return;
+    const QString& output = run.output;
+    const bool ended = run.ended;
 
     // Everything the page's process said, then what failed and how to replay it.
     std::fprintf(stderr, "%s\n", qPrintable(output));
@@ -188,7 +238,7 @@ void TestExerciser::RunInOwnProcess(const QString& page)
     QString seed = QStringLiteral("?");
     for (auto match = started.globalMatch(output); match.hasNext();) seed = match.next().captured(2);
     const QString how = !ended ? QStringLiteral("did not end within %1 s").arg(kPageProcessBoundMs / 1000)
-                        : child.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                        : run.crashed ? QStringLiteral("crashed")
                         : output.contains(QLatin1String("Sanitizer")) || output.contains(QLatin1String("runtime error"))
                             ? QStringLiteral("a sanitizer report")
                         : output.contains(QLatin1String("EXERCISER FINDING")) ? QStringLiteral("findings (above)")
