@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "binding/request2controls.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -153,6 +154,14 @@ int PageExerciser::Pick(int count)
 void PageExerciser::Note(const QString& action)
 {
     const QString line = QStringLiteral("#%1 %2").arg(report_.actions).arg(action);
+    // The same action again and again (a refused close) shows once, with its count.
+    if (action == lastNote_ && !report_.lastActions.isEmpty()) {
+        report_.lastActions.last() = QStringLiteral("%1 (%2 times)").arg(line).arg(++noteRepeats_);
+        if (watchdog_) watchdog_->SetLastActions(report_.lastActions);
+        return;
+    }
+    lastNote_ = action;
+    noteRepeats_ = 1;
     report_.lastActions << line;
     if (report_.lastActions.size() > kLastActionsKept) report_.lastActions.removeFirst();
     if (watchdog_) watchdog_->SetLastActions(report_.lastActions);
@@ -174,11 +183,18 @@ ExerciseReport PageExerciser::Run()
     const QString header = QStringLiteral("%1 seed %2").arg(page_.name).arg(options_.seed);
     watchdog_ = std::make_unique<Watchdog>(options_.hangBoundMs, header);
     log_->NewLines();  // what the agent received before belongs to no action
+    // Message boxes are answered Yes three times in four, as the seed has it.
+    SetMessageBoxHook([this](const MessageBoxRequest& box) {
+        const bool yes = Pick(4) != 0;
+        Note(QStringLiteral("message box \"%1\": %2").arg(box.text, yes ? QStringLiteral("Yes") : QStringLiteral("No")));
+        return yes;
+    });
     QEventLoop loop;
     quit_ = [&loop] { loop.quit(); };
     Schedule(0);
     loop.exec();
     quit_ = nullptr;
+    SetMessageBoxHook({});
     watchdog_.reset();
     return report_;
 }
@@ -280,7 +296,8 @@ void PageExerciser::Finish(QWidget* window)
         QTest::keyClick(window, Qt::Key_Escape);
         return;
     }
-    Note(QStringLiteral("close the page"));
+    if (!closeNoted_) Note(QStringLiteral("close the page, again until it closes"));
+    closeNoted_ = true;
     shown_->close();
 }
 

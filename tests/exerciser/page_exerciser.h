@@ -96,6 +96,9 @@ private:
     bool writeInFlight_ = false;  // a write click returned while its page still talked
     bool finishing_ = false;
     qint64 finishStartedMs_ = 0;
+    bool closeNoted_ = false;
+    QString lastNote_;
+    int noteRepeats_ = 0;
     bool done_ = false;
     std::function<void()> quit_;
 };

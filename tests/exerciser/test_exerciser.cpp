@@ -32,7 +32,6 @@
 #include "page_exerciser.h"
 #include "pages/config_form.h"
 #include "pages/generic_page.h"
-#include "platform/message_box.h"
 #include "sim_agent.h"
 #include "snmp/session.h"
 
@@ -116,7 +115,6 @@ class TestExerciser : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void exercise_data();
     void exercise();
 
@@ -136,20 +134,12 @@ private:
 
 private:
     QTemporaryDir sessionDir_;
-    int answers_ = 0;
 };
 
 void TestExerciser::initTestCase()
 {
     CreateSession(sessionDir_.path());
-    // Yes three times in four, as deterministic as the seeds.
-    SetMessageBoxHook([this](const MessageBoxRequest&) { return ++answers_ % 4 != 0; });
     if (qEnvironmentVariableIsEmpty("KSW_EXERCISER_PAGE")) RunPageProcesses();
-}
-
-void TestExerciser::cleanupTestCase()
-{
-    SetMessageBoxHook({});
 }
 
 void TestExerciser::exercise_data()
