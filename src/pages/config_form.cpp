@@ -15,7 +15,7 @@ constexpr int kDesignWidth = 159;
 constexpr int kDesignHeight = 105;
 }  // namespace
 
-TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner), gate_(new PageExchangeGate(this))
+TConfigForm::TConfigForm(QWidget* owner) : TPageDialog(owner), gate_(new PageExchangeGate(this))
 {
     setObjectName(QStringLiteral("ConfigForm"));
     setModal(true);
@@ -103,12 +103,12 @@ bool TConfigForm::event(QEvent* event)
             firstReadDue_ = true;
         return true;
     }
-    return QDialog::event(event);
+    return TPageDialog::event(event);
 }
 
 void TConfigForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TPageDialog::showEvent(event);
     if (firstReadDue_) {
         firstReadDue_ = false;
         QCoreApplication::postEvent(this, new QEvent(FirstReadEvent));
@@ -123,7 +123,7 @@ void TConfigForm::done(int result)
         return;
     }
     RunAndReport([this] { FormClose(); });
-    QDialog::done(result);
+    TPageDialog::done(result);
 }
 
 void TConfigForm::FormClose()

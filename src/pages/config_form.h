@@ -5,18 +5,19 @@
 // agent. Closing it stops its bindings, waits for their running requests and destroys them;
 // under one of its synchronous exchanges the close waits until it has returned.
 
-#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <memory>
 #include <vector>
+
+#include "pages/kit/page_dialog.h"
 
 class PageExchangeGate;
 class QxSNMPRequest2Edits;
 class TSNMPEditorPanel;
 class TSNMPListViewPanel;
 
-class TConfigForm : public QDialog {
+class TConfigForm : public TPageDialog {
     Q_OBJECT
 public:
     enum FormKind { FormEmpty = 0, FormEditor = 1, FormTable = 2 };

@@ -12,6 +12,7 @@
 #include "binding/request2edits.h"
 #include "pages/ctrl_btn_panel.h"
 #include "pages/edits_panel.h"
+#include "pages/kit/page_dialog.h"
 #include "pages/listview_panel.h"
 #include "pages/msg_panel.h"
 #include "pages/page_guard.h"
@@ -88,7 +89,7 @@ void TSNMPListViewPanel::ShowRowDialog(DialogKind kind, QxSNMPRequest2Edits* bin
 
     // On the heap: a page destroyed while the dialog runs takes its child dialog with it.
     const QPointer<TSNMPListViewPanel> self(this);
-    const QPointer<QDialog> dialog = new QDialog(page);
+    const QPointer<QDialog> dialog = new TPageDialog(page);
     dialog->setObjectName(adding ? QStringLiteral("dlgAdd") : QStringLiteral("dlgEdit"));
     dialog->setWindowTitle(page->windowTitle() + (adding ? QStringLiteral(" (Add)") : QStringLiteral(" (Edit)")));
     dialog->setModal(true);

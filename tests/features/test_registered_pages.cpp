@@ -1,24 +1,31 @@
-// Every hand-built page the menu can open, against ksw-sim: it opens from its factory, its first
+// Every hand-built page the menu can open, against ksw-sim: it opens from its factory, fits the
+// smallest screen and lies on it (even beside a main window at the screen's corner), its first
 // read ends with "Ok!" in its message area, Enter in its fields presses none of its buttons, and
 // it closes again without a message box; with an agent address nothing can be sent to, its
 // first read fails at once and it still closes. A page joins the menu by a row in
-// features/registered_pages.cpp and gets its row here.
+// features/registered_pages.cpp and gets its row here; a dialog it opens gets a row too, and
+// Enter in that dialog's fields writes nothing either.
 
 #include <QtTest>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <algorithm>
 #include <vector>
 
+#include "binding/listview.h"
 #include "features/registered_pages.h"
 #include "platform/message_box.h"
 #include "sim_agent.h"
+#include "small_screen.h"
+#include "window_checks.h"
 #include "snmp/session.h"
 
 namespace {
@@ -110,6 +117,37 @@ const std::vector<SmokeRow> kSmokeRows = {
     {"TMBAControlForm", "StatusBar1"},
 };
 
+// The windows a page opens from one of its buttons and that take input: the edit dialogs.
+struct DialogRow {
+    const char* formClass;
+    const char* list;  // the list a row is chosen in first (by a click), or nullptr
+    const char* button;
+    const char* dialog;  // objectName
+};
+
+const std::vector<DialogRow> kDialogRows = {
+    {"TMSTPPortStateForm", "lvMSTPPortState", "btnEdit", "TMSTPPortStateEditForm"},
+    {"TMultipleConfigControlForm", "ListView1", "btnEdit", "TMultiConfigControlEditForm"},
+    {"TIpv6StaticRouteForm", nullptr, "btnAdd", "TIpv6StaticRouteEditForm"},
+    {"TIpv6StaticRouteForm", nullptr, "btnAddDefault", "TIpv6StaticRouteEditForm"},
+    {"TBOOTCtrlTableForm", nullptr, "AddBtn", "TNewBootpCtrlForm"},
+    {"TPingctrlTableForm", nullptr, "AddButton", "TPingcrtlEditForm"},
+    {"TPingctrlTableForm", "ListView1", "EditButton", "TPingcrtlEditForm"},
+    {"TTraceRouteControlForm", nullptr, "AddButton", "TTraceRouteEditorForm"},
+    {"TTraceRouteControlForm", "ListView1", "EditButton", "TTraceRouteEditorForm"},
+    {"TSystemLogHostForm", nullptr, "AddButton", "TLogHostEditForm"},
+    {"TSystemLogHostForm", "ListView1", "EditButton", "TLogHostEditForm"},
+};
+
+// A page's own control: its dialogs are its children too and may reuse a name.
+template <typename Widget>
+Widget* OwnChild(QWidget* page, const QString& name)
+{
+    for (Widget* child : page->findChildren<Widget*>(name))
+        if (child->window() == page) return child;
+    return nullptr;
+}
+
 QString TextOf(const QWidget* area)
 {
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(area)) return memo->toPlainText();
@@ -135,9 +173,16 @@ private slots:
     void opensReadsAndCloses();
     void closesAfterAFirstReadThatCannotStart_data();
     void closesAfterAFirstReadThatCannotStart();
+    void enterInDialogsWritesNothing_data();
+    void enterInDialogsWritesNothing();
     void cleanupTestCase();
 
 private:
+    // The main window stand-in: near the screen's bottom right corner, so that a page centred
+    // on it would reach past the screen's edges.
+    void PlaceOwner(QWidget& owner) const;
+    std::unique_ptr<QDialog> OpenPage(const QString& formClass, QWidget& owner);
+
     QTemporaryDir sessionDir_;
     SimAgent sim_;
     QStringList messages_;
@@ -170,6 +215,26 @@ void TestRegisteredPages::everyPageHasARow()
     QCOMPARE(rows, registered);
 }
 
+void TestRegisteredPages::PlaceOwner(QWidget& owner) const
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.setGeometry(available.right() - 300, available.bottom() - 200, 800, 600);
+}
+
+std::unique_ptr<QDialog> TestRegisteredPages::OpenPage(const QString& formClass, QWidget& owner)
+{
+    const PageFactory create = FindRegisteredPage(formClass.toStdString());
+    if (!create) return nullptr;
+    PageHost host;
+    host.owner = &owner;
+    host.agentAddress = QStringLiteral("127.0.0.1");
+    host.stpVersionShown = [] { return QStringLiteral("rstp"); };
+    std::unique_ptr<QDialog> page = create(host);
+    page->setWindowTitle(formClass + QStringLiteral(": 127.0.0.1"));
+    page->show();
+    return page;
+}
+
 void TestRegisteredPages::opensReadsAndCloses_data()
 {
     QTest::addColumn<QString>("formClass");
@@ -185,22 +250,25 @@ void TestRegisteredPages::opensReadsAndCloses()
     QFETCH(QString, messageArea);
     if (formClass.isEmpty()) QSKIP("no hand-built page is registered yet");
 
-    const PageFactory create = FindRegisteredPage(formClass.toStdString());
-    QVERIFY(create);
     QWidget owner;
-    PageHost host;
-    host.owner = &owner;
-    host.agentAddress = QStringLiteral("127.0.0.1");
-    host.stpVersionShown = [] { return QStringLiteral("rstp"); };
+    PlaceOwner(owner);
     messages_.clear();
 
-    std::unique_ptr<QDialog> page = create(host);
-    page->setWindowTitle(formClass + QStringLiteral(": 127.0.0.1"));
-    page->show();
+    std::unique_ptr<QDialog> page = OpenPage(formClass, owner);
+    QVERIFY(page);
     auto* area = page->findChild<QWidget*>(messageArea);
     QVERIFY2(area, qPrintable(messageArea));
     QTRY_VERIFY2_WITH_TIMEOUT(TextOf(area).contains(QLatin1String("Ok!")), qPrintable(TextOf(area)), 15000);
     QVERIFY2(!TextOf(area).contains(QLatin1String("Get data not complete")), qPrintable(TextOf(area)));
+    QVERIFY2(LiesOnItsScreen(page.get()), qPrintable(FrameText(page.get())));
+
+    // Every dialog the page keeps for its buttons has its row below.
+    for (QDialog* dialog : page->findChildren<QDialog*>()) {
+        const bool listed = std::any_of(kDialogRows.begin(), kDialogRows.end(), [&](const DialogRow& row) {
+            return formClass == QLatin1String(row.formClass) && dialog->objectName() == QLatin1String(row.dialog);
+        });
+        QVERIFY2(listed, qPrintable(dialog->objectName() + QStringLiteral(" has no row in kDialogRows")));
+    }
 
     // Enter in a field presses no button: nothing is read, written or asked.
     const int mark = sim_.LogMark();
@@ -256,5 +324,73 @@ void TestRegisteredPages::closesAfterAFirstReadThatCannotStart()
     QCOMPARE(messages_.mid(shown), QStringList{});  // no "Get data not complete"
 }
 
-QTEST_MAIN(TestRegisteredPages)
+void TestRegisteredPages::enterInDialogsWritesNothing_data()
+{
+    QTest::addColumn<QString>("formClass");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    for (const DialogRow& row : kDialogRows)
+        QTest::addRow("%s %s", row.formClass, row.button)
+            << QString::fromLatin1(row.formClass) << QString::fromLatin1(row.list) << QString::fromLatin1(row.button)
+            << QString::fromLatin1(row.dialog);
+}
+
+void TestRegisteredPages::enterInDialogsWritesNothing()
+{
+    QFETCH(QString, formClass);
+    QFETCH(QString, list);
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QWidget owner;
+    PlaceOwner(owner);
+    messages_.clear();
+    std::unique_ptr<QDialog> page = OpenPage(formClass, owner);
+    QVERIFY(page);
+    QPushButton* opener = OwnChild<QPushButton>(page.get(), button);
+    QVERIFY2(opener, qPrintable(button));
+    if (!list.isEmpty()) {
+        auto* rows = OwnChild<QxListView>(page.get(), list);
+        QVERIFY2(rows, qPrintable(list));
+        QTRY_VERIFY_WITH_TIMEOUT(rows->model()->rowCount() > 0, 15000);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 0)).center());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(opener->isEnabled(), 15000);
+    QTest::qWait(200);  // the first read's last answers
+
+    bool opened = false;
+    bool stayedOpen = false;
+    bool onScreen = false;
+    int fields = 0;
+    int mark = 0;
+    QStringList sent;
+    // Runs inside the dialog's own event loop.
+    QTimer::singleShot(0, page.get(), [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QDialog*>(QApplication::activeModalWidget()), 5000);
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (shown->objectName() != dialog) return;
+        opened = true;
+        onScreen = LiesOnItsScreen(shown);
+        fields = int(FieldsOf(shown).size());
+        mark = sim_.LogMark();
+        PressEnterInEveryField(shown);
+        QTest::qWait(100);
+        sent = sim_.Received(QStringLiteral("SET"), mark);
+        stayedOpen = shown->isVisible();
+        if (stayedOpen) QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QVERIFY2(opened, qPrintable(dialog + QStringLiteral(" did not open")));
+    QVERIFY(fields > 0);
+    QCOMPARE(sent, QStringList{});
+    QCOMPARE(messages_, QStringList{});
+    QVERIFY(stayedOpen);
+    QVERIFY(onScreen);
+
+    QPointer<QDialog> guard(page.get());
+    page->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 10000);
+}
+
+KSW_TEST_MAIN_ON_SMALL_SCREEN(TestRegisteredPages)
 #include "test_registered_pages.moc"

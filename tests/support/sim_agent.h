@@ -59,6 +59,9 @@ public:
         return found;
     }
 
+    // The log file itself, for a reader that follows it.
+    QString LogPath() const { return log_; }
+
     // The log's lines from a mark on.
     QStringList LogLines(int mark = 0) const { return Lines().mid(mark); }
 

@@ -118,7 +118,7 @@ void TBOOTCtrlTableForm::AddBtnClick()
 }
 
 TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm* page, QxSNMPRequest2Edits* binding)
-    : QDialog(page), page_(page), binding_(binding)
+    : TPageDialog(page), page_(page), binding_(binding)
 {
     setObjectName(QStringLiteral("TNewBootpCtrlForm"));
     setWindowTitle(QStringLiteral("New DHCP Ctrl Entry"));

@@ -7,6 +7,7 @@
 
 #include "pages/kit/data_complete.h"
 #include "pages/kit/feature_page.h"
+#include "pages/kit/page_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,7 +16,7 @@ class QxListView;
 class QxSNMPRequest2Edits;
 class TBOOTCtrlTableForm;
 
-class TNewBootpCtrlForm : public QDialog {
+class TNewBootpCtrlForm : public TPageDialog {
     Q_OBJECT
 public:
     TNewBootpCtrlForm(TBOOTCtrlTableForm* page, QxSNMPRequest2Edits* binding);

@@ -119,7 +119,7 @@ void TIpv6StaticRouteForm::btnDeleteClick()
 }
 
 TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm* page, QxSNMPRequest2Edits* binding)
-    : QDialog(page), page_(page), binding_(binding)
+    : TPageDialog(page), page_(page), binding_(binding)
 {
     setObjectName(QStringLiteral("TIpv6StaticRouteEditForm"));
     setWindowTitle(QStringLiteral("IPv6 Static Route Edit"));

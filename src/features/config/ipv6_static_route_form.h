@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "pages/kit/feature_page.h"
+#include "pages/kit/page_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +15,7 @@ class QxListView;
 class QxSNMPRequest2Edits;
 class TIpv6StaticRouteForm;
 
-class TIpv6StaticRouteEditForm : public QDialog {
+class TIpv6StaticRouteEditForm : public TPageDialog {
     Q_OBJECT
 public:
     enum class Mode { Add, AddDefault };

@@ -73,7 +73,7 @@ void TMultipleConfigControlForm::btnEditClick()
 }
 
 TMultiConfigControlEditForm::TMultiConfigControlEditForm(QWidget* page, QxSNMPRequest2Edits* binding)
-    : QDialog(page), binding_(binding)
+    : TPageDialog(page), binding_(binding)
 {
     setObjectName(QStringLiteral("TMultiConfigControlEditForm"));
     setWindowTitle(QStringLiteral("Multiple Config Control Edit"));

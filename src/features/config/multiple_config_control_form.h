@@ -6,13 +6,14 @@
 #include <QDialog>
 
 #include "pages/kit/feature_page.h"
+#include "pages/kit/page_dialog.h"
 
 class QComboBox;
 class QPushButton;
 class QxListView;
 class QxSNMPRequest2Edits;
 
-class TMultiConfigControlEditForm : public QDialog {
+class TMultiConfigControlEditForm : public TPageDialog {
     Q_OBJECT
 public:
     TMultiConfigControlEditForm(QWidget* page, QxSNMPRequest2Edits* binding);

@@ -27,7 +27,7 @@ constexpr int kTimeout = 300;  // hundredths of a second
 }  // namespace
 
 TMSTPPortStateEditForm::TMSTPPortStateEditForm(QWidget* parent, std::function<void()> write)
-    : QDialog(parent), write_(std::move(write))
+    : TPageDialog(parent), write_(std::move(write))
 {
     setObjectName(QStringLiteral("TMSTPPortStateEditForm"));
     setWindowTitle(QStringLiteral("MSTP Port State Edit "));
@@ -82,7 +82,7 @@ void TMSTPPortStateEditForm::btnEditClick()
 
 void TMSTPPortStateEditForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TPageDialog::showEvent(event);
     for (QWidget* computed : std::initializer_list<QWidget*>{edtPortIndex, edtOperHelloTime, cbxOperEdgePort, cbxOperP2P})
         computed->setEnabled(false);
 }

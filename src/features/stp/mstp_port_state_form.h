@@ -8,6 +8,7 @@
 
 #include "pages/kit/data_complete.h"
 #include "pages/kit/feature_page.h"
+#include "pages/kit/page_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,7 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QxListView;
 
-class TMSTPPortStateEditForm : public QDialog {
+class TMSTPPortStateEditForm : public TPageDialog {
     Q_OBJECT
 public:
     // `write` runs on "Set"; it closes the dialog when it is done.

@@ -62,7 +62,7 @@ bool IsLogHostPort(const QString& text)
 // ---- The dialog --------------------------------------------------------------------------
 
 TLogHostEditForm::TLogHostEditForm(QWidget* page, QxSNMPRequest2Edits* table, const QString& agentAddress)
-    : QDialog(page), table_(table), agentAddress_(agentAddress)
+    : TPageDialog(page), table_(table), agentAddress_(agentAddress)
 {
     setObjectName(QStringLiteral("TLogHostEditForm"));
     setWindowTitle(QStringLiteral("Log Host Edit"));
@@ -107,7 +107,7 @@ TLogHostEditForm::TLogHostEditForm(QWidget* page, QxSNMPRequest2Edits* table, co
 
 void TLogHostEditForm::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TPageDialog::showEvent(event);
     const bool adding = mode_ == Mode::Add;
     setWindowTitle((adding ? QStringLiteral("Log Host Add: ") : QStringLiteral("Log Host Edit: ")) + agentAddress_);
     // The binding enabled or disabled every control with the list's selection.

@@ -6,6 +6,7 @@
 
 #include "pages/kit/data_complete.h"
 #include "pages/kit/feature_page.h"
+#include "pages/kit/page_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -13,7 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QxListView;
 
-class TLogHostEditForm : public QDialog {
+class TLogHostEditForm : public TPageDialog {
     Q_OBJECT
 public:
     enum class Mode { Add, Edit };

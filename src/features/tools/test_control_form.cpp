@@ -146,7 +146,7 @@ void TTestControlForm::DeleteButtonClick()
 // The dialog
 
 TTestControlEditForm::TTestControlEditForm(TTestControlForm* page, const TestControlLayout& layout)
-    : QDialog(page), page_(page), layout_(layout)
+    : TPageDialog(page), page_(page), layout_(layout)
 {
     setObjectName(QString::fromLatin1(layout.dialogName));
     setWindowTitle(QString::fromLatin1(layout.dialogCaption));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pages/kit/feature_page.h"
+#include "pages/kit/page_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -77,7 +78,7 @@ private:
 
 // The add and edit dialog, kept for the page's lifetime; its controls are bound to the page's
 // binding, so selecting a row fills them.
-class TTestControlEditForm : public QDialog {
+class TTestControlEditForm : public TPageDialog {
     Q_OBJECT
 public:
     enum class Mode { Add, Edit };

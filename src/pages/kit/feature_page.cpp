@@ -1,7 +1,6 @@
 #include "pages/kit/feature_page.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 #include "binding/request2edits.h"
 #include "pages/kit/exchange_gate.h"
@@ -10,7 +9,7 @@
 #include "platform/window_placement.h"
 
 TFeaturePage::TFeaturePage(const PageHost& host, QSize designSize)
-    : QDialog(host.owner), host_(host), gate_(new PageExchangeGate(this))
+    : TPageDialog(host.owner), host_(host), gate_(new PageExchangeGate(this))
 {
     setModal(true);
     resize(Scaled(designSize.width()), Scaled(designSize.height()));
@@ -46,25 +45,14 @@ void TFeaturePage::Adopt(std::unique_ptr<QxSNMPRequest2Edits> binding, const QxS
 
 void TFeaturePage::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TPageDialog::showEvent(event);
     // Posted, so that the page is drawn before it waits for the agent.
     if (!firstReadDone_) QCoreApplication::postEvent(this, new QEvent(FirstReadEvent));
 }
 
-// Enter in a field presses no button, as a dialog's default button would: a page reads or
-// writes only when one of its buttons is clicked (a focused button still takes Enter itself).
-void TFeaturePage::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool TFeaturePage::event(QEvent* event)
 {
-    if (event->type() != FirstReadEvent) return QDialog::event(event);
+    if (event->type() != FirstReadEvent) return TPageDialog::event(event);
     if (firstReadDone_ || closing_ || !isVisible()) return true;
     firstReadDone_ = true;
     QxSNMPRequest2Controls* first = bindings_.empty() ? nullptr : bindings_.front().get();
@@ -86,7 +74,7 @@ void TFeaturePage::done(int result)
     RunAndReport([&] { allowed = CanClose(); });
     if (!allowed) return;
     StopAndDestroyBindings();
-    QDialog::done(result);
+    TPageDialog::done(result);
 }
 
 void TFeaturePage::StopAndDestroyBindings()

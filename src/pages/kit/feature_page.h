@@ -16,12 +16,12 @@
 //       void FirstRead() override { table_->Get(); }              // errors become status lines
 //   };
 
-#include <QDialog>
 #include <QEvent>
 #include <QSize>
 #include <memory>
 #include <vector>
 
+#include "pages/kit/page_dialog.h"
 #include "pages/kit/page_host.h"
 #include "snmp/vardesc.h"
 
@@ -29,7 +29,7 @@ class PageExchangeGate;
 class QxSNMPRequest2Controls;
 class QxSNMPRequest2Edits;
 
-class TFeaturePage : public QDialog {
+class TFeaturePage : public TPageDialog {
     Q_OBJECT
 public:
     static constexpr QEvent::Type FirstReadEvent = static_cast<QEvent::Type>(34003);
@@ -68,7 +68,6 @@ protected:
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Adopt(std::unique_ptr<QxSNMPRequest2Edits> binding, const QxSNMPVarDesc* table, uint8_t kind,

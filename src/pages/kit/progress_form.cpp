@@ -15,7 +15,7 @@ constexpr int kBarMaximum = 76;
 }
 
 TProgressWindow::TProgressWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TPageDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Progress"));
     setFixedSize(Scaled(358), Scaled(66));
@@ -69,14 +69,14 @@ void TProgressWindow::Finish()
 
 void TProgressWindow::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TPageDialog::showEvent(event);
     CentreOnMainWindow(this);
 }
 
 void TProgressWindow::closeEvent(QCloseEvent* event)
 {
     if (finishing_)
-        QDialog::closeEvent(event);
+        TPageDialog::closeEvent(event);
     else
         event->ignore();
 }
@@ -84,7 +84,7 @@ void TProgressWindow::closeEvent(QCloseEvent* event)
 void TProgressWindow::reject()
 {
     if (finishing_)
-        QDialog::reject();
+        TPageDialog::reject();
 }
 
 TProgressForm::TProgressForm(QWidget* parent, const Operation& startOperation, const ErrorSink& showError)

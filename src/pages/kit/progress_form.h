@@ -3,14 +3,15 @@
 // (enabling spanning tree, changing its version, activating a stored configuration). They have
 // no button and no close box: each closes itself after a fixed number of timer ticks.
 
-#include <QDialog>
 #include <functional>
+
+#include "pages/kit/page_dialog.h"
 
 class QLabel;
 class QProgressBar;
 class QTimer;
 
-class TProgressWindow : public QDialog {
+class TProgressWindow : public TPageDialog {
     Q_OBJECT
 public:
     void SetPrompt(const QString& prompt);
