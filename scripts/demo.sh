@@ -30,11 +30,13 @@ while [ $# -gt 0 ]; do
 done
 
 ./scripts/setup-debian.sh
+. scripts/build-env.sh
 cmake -S . -B build -G Ninja
-cmake --build build
-
 program=$(sed -n 's/^KSW_MODULE_PROGRAM:[A-Z]*=//p' build/CMakeCache.txt)
 program=${program:-ksw7100}
+# Only what the demo runs: the module (its pictures are compiled in), ksw-sim and the manual.
+# The tests are built by scripts/test.sh, from the same compiler cache.
+cmake --build build --target "$program" ksw-sim ksw_manual
 module="$root/build/bin/$program"
 sim="$root/build/bin/ksw-sim"
 
