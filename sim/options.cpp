@@ -91,7 +91,7 @@ in use, unreadable or corrupt state file), 2 for a bad command line.
 Examples:
   ksw-sim --listen 127.0.0.1:0
   ksw-sim --model KSW-7110 --state /var/lib/ksw-sim/state --log /tmp/ksw-sim.log
-  snmpwalk -v2c -c mirepo -m +KSW7100-MIB 127.0.0.1:1161 ksw7100
+  snmpwalk -v2c -c mirepo -m +KSW7100-MIB -M +/usr/share/ksw7100/mibs 127.0.0.1:1161 kswMIB
 )";
 
 bool hasForbiddenCharacters(const std::string& text)
