@@ -27,7 +27,7 @@ trap cleanup EXIT
 
 root="$work/root"
 for deb in "${debs[@]}"; do
-  dpkg-deb --info "$deb" | sed -n 's/^ \(Package\|Version\|Depends\): /  \1: /p'
+  dpkg-deb --field "$deb" Package Version Depends
   dpkg -x "$deb" "$root"
 done
 
@@ -48,9 +48,9 @@ cp "$shot" build/packages/screenshot.png
 echo "== snmpwalk with the packaged MIB module"
 mibs="$root/usr/share/snmp/mibs:$root/usr/share/ksw7100/mibs"
 walk=$(MIBS= snmpwalk -v2c -c mirepo -M "$mibs" -m KSW7100-MIB -t 5 "127.0.0.1:$ksw_sim_port" kswMIB)
-echo "$walk" | head -3
-names=$(echo "$walk" | grep -c '^KSW7100-MIB::' || true)
-numbers=$(echo "$walk" | grep -c '^\(SNMPv2-SMI::enterprises\|iso\)\.' || true)
+sed -n 1,3p <<<"$walk"
+names=$(grep -c '^KSW7100-MIB::' <<<"$walk" || true)
+numbers=$(grep -c '^\(SNMPv2-SMI::enterprises\|iso\)\.' <<<"$walk" || true)
 echo "$names objects named, $numbers without a name"
 [ "$names" -gt 500 ] && [ "$numbers" -eq 0 ]
 ksw_sim_stop

@@ -4,7 +4,6 @@
 // time, never by hand.
 //
 //   ksw-mib --updated 202612130000Z --output KSW7100-MIB.txt
-//   ksw-mib --list          the OIDs of every object of the subtree, one a line (tests)
 //
 // Names: a scalar or column is "ksw" followed by its label in camel case; a table and its entry
 // take the caption of the first page that reads them; nodes in between are "kswNode" followed
@@ -139,7 +138,6 @@ class MibWriter {
 public:
     bool Collect();
     std::string Module(const std::string& updated);
-    std::vector<std::string> ObjectOids() const;
 
 private:
     void Name();
@@ -445,19 +443,10 @@ std::string MibWriter::Module(const std::string& updated)
     return head + body + "END\n";
 }
 
-std::vector<std::string> MibWriter::ObjectOids() const
-{
-    std::vector<std::string> oids;
-    for (const auto& [oid, o] : objects_) oids.push_back(OidText(oid) + " " + o.name);
-    return oids;
-}
-
 int Usage(FILE* out)
 {
     std::fputs("Usage: ksw-mib --updated YYYYMMDDhhmmZ --output FILE\n"
-               "       ksw-mib --list\n"
-               "Writes the SMIv2 module KSW7100-MIB of the enterprise subtree from the page catalogue;\n"
-               "--list prints the OID and name of every object instead.\n",
+               "Writes the SMIv2 module KSW7100-MIB of the enterprise subtree from the page catalogue.\n",
                out);
     return out == stdout ? 0 : 2;
 }
@@ -467,26 +456,19 @@ int Usage(FILE* out)
 int main(int argc, char** argv)
 {
     std::string updated, output;
-    bool list = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") return Usage(stdout);
-        if (arg == "--list") {
-            list = true;
-        } else if ((arg == "--updated" || arg == "--output") && i + 1 < argc) {
+        if ((arg == "--updated" || arg == "--output") && i + 1 < argc) {
             (arg == "--updated" ? updated : output) = argv[++i];
         } else {
             return Usage(stderr);
         }
     }
-    if (!list && (updated.size() != 13 || output.empty())) return Usage(stderr);
+    if (updated.size() != 13 || output.empty()) return Usage(stderr);
 
     MibWriter writer;
     if (!writer.Collect()) return 1;
-    if (list) {
-        for (const std::string& line : writer.ObjectOids()) std::printf("%s\n", line.c_str());
-        return 0;
-    }
     const std::string text = writer.Module(updated);
     FILE* file = std::fopen(output.c_str(), "w");
     if (!file) {
