@@ -40,13 +40,9 @@ cmake --build build --target "$program" ksw-sim ksw_manual
 module="$root/build/bin/$program"
 sim="$root/build/bin/ksw-sim"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/ksw-demo.XXXXXX")
 . scripts/sim-session.sh
-cleanup() {
-  ksw_sim_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+ksw_work_dir ksw-demo
+work=$ksw_work
 trap 'exit 130' INT TERM
 
 ksw_sim_start "$sim" "$work"

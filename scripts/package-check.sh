@@ -6,7 +6,6 @@
 #   scripts/package-check.sh     (after scripts/test.sh; .ci/run calls it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root_dir=$(pwd)
 
 . scripts/build-env.sh
 cmake -S . -B build -G Ninja >/dev/null
@@ -17,13 +16,9 @@ cpack --config build/CPackConfig.cmake
 mapfile -t debs < <(ls build/packages/*.deb)
 [ "${#debs[@]}" -eq 2 ] || { echo "expected two packages, found: ${debs[*]}" >&2; exit 1; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/ksw-package.XXXXXX")
 . scripts/sim-session.sh
-cleanup() {
-  ksw_sim_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+ksw_work_dir ksw-package
+work=$ksw_work
 
 root="$work/root"
 for deb in "${debs[@]}"; do

@@ -1,6 +1,8 @@
 # Sourced by demo.sh and package-check.sh: starts ksw-sim on a free loopback port and writes
 # what the module reads to find it, all in one temporary folder.
 #
+#   ksw_work_dir NAME          makes the temporary folder (sets ksw_work) and removes it, with
+#                              the simulator stopped, when the script ends
 #   ksw_sim_start SIM WORK     starts the simulator SIM; sets ksw_sim_pid and ksw_sim_port
 #   ksw_module_config WORK     writes WORK/registry.ini (for KSW_REGISTRY), whose MibFile key
 #                              points at WORK/conf/, and there 127.0.0.1.cfg with the port
@@ -8,6 +10,12 @@
 
 ksw_sim_pid=""
 ksw_sim_port=""
+ksw_work=""
+
+ksw_work_dir() {
+  ksw_work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+  trap 'ksw_sim_stop; rm -rf "$ksw_work"' EXIT
+}
 
 ksw_sim_start() {
   local sim=$1 work=$2
