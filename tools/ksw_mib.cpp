@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "catalogue/menu_catalogue.h"
+#include "catalogue/front_panel.h"
 #include "catalogue/page_tables.h"
-#include "panel/panel_objects.h"
 #include "values/optionlist.h"
 
 using namespace ksw::catalogue;
@@ -130,7 +130,7 @@ std::vector<Page> CataloguePages()
         pages.push_back({table.layout, Camel(form.c_str())});
     }
     // The front panel's LED object, read outside the menus.
-    pages.push_back({GenericPage{.table = std::span(ksw::panel::kFrontPanelLedStatus, 2)}, "FrontPanel"});
+    pages.push_back({GenericPage{.table = std::span(kFrontPanelLedStatus, 2)}, "FrontPanel"});
     return pages;
 }
 
