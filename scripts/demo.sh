@@ -30,65 +30,24 @@ while [ $# -gt 0 ]; do
 done
 
 ./scripts/setup-debian.sh
+. scripts/build-env.sh
 cmake -S . -B build -G Ninja
-cmake --build build
-
 program=$(sed -n 's/^KSW_MODULE_PROGRAM:[A-Z]*=//p' build/CMakeCache.txt)
 program=${program:-ksw7100}
+# Only what the demo runs: the module (its pictures are compiled in), ksw-sim and the manual.
+# The tests are built by scripts/test.sh, from the same compiler cache.
+cmake --build build --target "$program" ksw-sim ksw_manual
 module="$root/build/bin/$program"
 sim="$root/build/bin/ksw-sim"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/ksw-demo.XXXXXX")
-sim_pid=""
-cleanup() {
-  if [ -n "$sim_pid" ]; then
-    kill "$sim_pid" 2>/dev/null || true
-    wait "$sim_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. scripts/sim-session.sh
+ksw_work_dir ksw-demo
+work=$ksw_work
 trap 'exit 130' INT TERM
 
-# ksw-sim picks a free port and says which once it is ready.
-"$sim" --listen 127.0.0.1:0 >"$work/sim.out" 2>"$work/sim.err" &
-sim_pid=$!
-port=""
-for _ in $(seq 1 200); do
-  port=$(sed -n 's/^ksw-sim listening on udp:127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$work/sim.out")
-  [ -n "$port" ] && break
-  if ! kill -0 "$sim_pid" 2>/dev/null; then
-    echo "ksw-sim did not start:" >&2
-    cat "$work/sim.err" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [ -z "$port" ]; then
-  echo "ksw-sim did not report its port" >&2
-  exit 1
-fi
-echo "ksw-sim (a simulated KSW-7116) is listening on 127.0.0.1:$port"
-
-mkdir -p "$work/conf"
-cat >"$work/registry.ini" <<INI
-[\SOFTWARE\Quorix\Vantrix5.1\MibFile]
-Path=$work/conf/
-INI
-cat >"$work/conf/127.0.0.1.cfg" <<CFG
-[Program Information]
-AgentPort=$port
-Version=1
-ContextName=
-ContextEngineID=
-SecurityModel=2
-SecurityLevel=0
-SecurityName=
-AuthProtocol=0
-PrivProtocol=0
-AuthPassword=
-PrivPassword=
-CFG
+ksw_sim_start "$sim" "$work"
+echo "ksw-sim (a simulated KSW-7116) is listening on 127.0.0.1:$ksw_sim_port"
+ksw_module_config "$work"
 
 arguments=(/I127.0.0.1 /Rmirepo /Wwrilato)
 launcher=()

@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth
   python3
+  # The Debian packages and their checks (scripts/package-check.sh, tests/mib).
+  file lintian desktop-file-utils appstream smitools
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -15,6 +15,9 @@ namespace ksw::sim {
 
 namespace {
 
+// The manual page ksw-sim(1) is made from this text (packaging/help2roff.py): a line ending with
+// ':' starts a section, "  --option   text" lines are options, deeper indented lines are shown
+// as they stand.
 const char* const kHelp = R"(Usage: ksw-sim [OPTION]...
 A simulated KSW-7116 (or KSW-7110) switch: an SNMP v1, v2c and v3 agent that serves what the
 KSW-7100-16 management module reads and writes.
@@ -92,6 +95,10 @@ const char* const kHelpEnd = R"(
 When ready, ksw-sim prints "ksw-sim listening on udp:ADDR:PORT" on standard output. It stops
 cleanly on SIGINT and SIGTERM. Exit status: 0 after a signal, 1 when it cannot start (address
 in use, unreadable or corrupt state file), 2 for a bad command line.
+Examples:
+  ksw-sim --listen 127.0.0.1:0
+  ksw-sim --model KSW-7110 --state /var/lib/ksw-sim/state --log /tmp/ksw-sim.log
+  snmpwalk -v2c -c mirepo -m +KSW7100-MIB -M +/usr/share/ksw7100/mibs 127.0.0.1:1161 kswMIB
 )";
 
 bool hasForbiddenCharacters(const std::string& text)

@@ -38,8 +38,17 @@ int main(int argc, char** argv)
                                     QStringLiteral("file"));
     const QCommandLineOption value(QStringLiteral("set"), QStringLiteral("A value for {{name}} in the fragments."),
                                    QStringLiteral("name=value"));
-    parser.addOptions({fragments, main, output, value});
+    const QCommandLineOption catalogues(QStringLiteral("catalogue-files"),
+                                        QStringLiteral("Also write the message catalogue files under this folder."),
+                                        QStringLiteral("dir"));
+    parser.addOptions({fragments, main, output, value, catalogues});
     parser.process(app);
+
+    if (parser.isSet(catalogues)) {
+        QString error;
+        if (!manual::WriteCatalogueFiles(parser.value(catalogues), error)) return Fail(error);
+        if (!parser.isSet(output)) return 0;
+    }
 
     if (!parser.isSet(fragments) || !parser.isSet(output))
         return Fail(QStringLiteral("--fragments and --output are required (see --help)"));

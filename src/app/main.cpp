@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/main_form.h"
@@ -28,6 +29,14 @@ void ScheduleScreenshot(TMainForm& form, const QString& path, int delayMs)
 
 int main(int argc, char* argv[])
 {
+    // Before the application object exists, so that --help needs no display (the manual page is
+    // made from it at build time).
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(ksw::app::HelpText(), stdout);
+            return 0;
+        }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KSW-7100-16"));
 

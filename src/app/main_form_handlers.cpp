@@ -1,7 +1,6 @@
 // What the main window's menu entries and the port popup do.
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +16,7 @@
 #include "features/registered_pages.h"
 #include "pages/generic_page.h"
 #include "panel/port_button.h"
+#include "platform/data_directory.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "snmp/exception_reporter.h"
@@ -125,7 +125,7 @@ void TMainForm::RunShellAction(const MenuItem& item)
     case ShellAction::None: break;
     case ShellAction::RefreshPanel: RefreshPanel(); break;
     case ShellAction::Help:
-        ShowHelp(QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kHelpFile)));
+        ShowHelp(QDir(ksw::platform::ProgramDataDirectory()).filePath(QLatin1String(kHelpFile)));
         break;
     case ShellAction::About: {
         TAboutForm about(this);

@@ -4,6 +4,7 @@
 //   --screenshot=FILE        saves a picture of the main window once the front panel has shown
 //                            its link pictures, then ends the program (demo and documentation)
 //   --screenshot-delay=MS    how long after the window opens (default 6500 ms)
+//   --help                   prints HelpText() and ends (main.cpp, before anything else)
 // The environment variable KSW_MESSAGE_BOXES=stderr answers every message box with OK and
 // writes its text to standard error instead (scripts and tests without anyone at the screen).
 
@@ -18,6 +19,9 @@ struct ProgramOptions {
     int screenshotDelayMs = 6500;
     QString error;  // a malformed option of ours
 };
+
+// The text of --help, and of the manual page made from it.
+const char* HelpText();
 
 // 'arguments' without the program itself.
 ProgramOptions ParseProgramOptions(const QStringList& arguments);

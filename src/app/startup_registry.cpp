@@ -1,5 +1,9 @@
 #include "startup_registry.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/data_directory.h"
 #include "platform/registry.h"
 #include "registry_keys.h"
 #include "values/strict_int.h"
@@ -53,8 +57,15 @@ std::span<const CatalogueFile> CatalogueFiles() { return kCatalogueFiles; }
 
 void LoadMessageCatalogues(const QString& catalogueBase)
 {
-    for (const CatalogueFile& file : kCatalogueFiles)
-        LoadCatalogue(file.catalogue, catalogueBase + QString::fromLatin1(file.relativeName));
+    for (const CatalogueFile& file : kCatalogueFiles) {
+        const QString relativeName = QString::fromLatin1(file.relativeName);
+        QString path = catalogueBase + relativeName;
+        // Without a catalogue base an installed module still finds the files it was installed
+        // with; one in the working directory comes first.
+        if (catalogueBase.isEmpty() && !QFileInfo::exists(path))
+            path = QDir(ksw::platform::ProgramDataDirectory()).filePath(relativeName);
+        LoadCatalogue(file.catalogue, path);
+    }
 }
 
 QString ReadConfigDirectory()

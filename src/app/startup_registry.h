@@ -37,7 +37,8 @@ struct CatalogueFile {
 std::span<const CatalogueFile> CatalogueFiles();
 
 // Loads every catalogue from catalogueBase + its relative name; a missing file keeps the
-// built-in texts.
+// built-in texts. With an empty catalogueBase a file missing from the working directory is
+// taken from the program's data folder (an installation's share/ksw7100).
 void LoadMessageCatalogues(const QString& catalogueBase);
 
 // The platform's ExePath "Path" + "../Conf/MBF/", or, when the MibFile key exists, its "Path"

@@ -1,10 +1,11 @@
 #include "pages/button_pictures.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+
+#include "platform/data_directory.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QString& DirectoryOverride()
 
 QString ButtonPictureDirectory()
 {
-    return DirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : DirectoryOverride();
+    return DirectoryOverride().isEmpty() ? ksw::platform::ProgramDataDirectory() : DirectoryOverride();
 }
 
 void SetButtonPictureDirectory(const QString& directory)

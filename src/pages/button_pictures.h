@@ -1,14 +1,14 @@
 #pragma once
-// Optional pictures for the page buttons: bitmap files next to the program ("Get.bmp",
-// "Set.bmp", ...). A button whose file exists shows the picture instead of its caption.
+// Optional pictures for the page buttons: bitmap files next to the program, or in the data
+// folder of an installation ("Get.bmp", "Set.bmp", ...). A button whose file exists shows the picture instead of its caption.
 
 #include <QString>
 
 class QAbstractButton;
 
-// The folder the pictures are looked up in: the program's own folder unless set.
+// The folder the pictures are looked up in: the program's data folder unless set.
 QString ButtonPictureDirectory();
-// Tests point this to a folder of their own; an empty text goes back to the program's folder.
+// Tests point this to a folder of their own; an empty text goes back to the data folder.
 void SetButtonPictureDirectory(const QString& directory);
 
 // Loads `fileName` from the picture folder onto the button. True when the button now shows a

@@ -11,11 +11,13 @@
 #include "panel/link_pictures.h"
 #include "panel/panel_host.h"
 #include "panel/panel_layout.h"
-#include "panel/panel_objects.h"
+#include "catalogue/front_panel.h"
 #include "panel/port_button.h"
 #include "snmp/exception_reporter.h"
 
 using namespace ksw::panel;
+using ksw::catalogue::kFrontPanelLedStatus;
+using ksw::catalogue::kManagementFrontPanelLedStatus;
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The user manual as the build writes it: next to the executables, readable by the help viewer's
 // rich-text engine, and complete against the catalogues it is written from.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QTextBlock>
@@ -59,6 +61,7 @@ class TestManual : public QObject {
     Q_OBJECT
 private slots:
     void describesEveryMenuAndMessage();
+    void catalogueFilesChangeNoMessage();
 };
 
 void TestManual::describesEveryMenuAndMessage()
@@ -141,6 +144,26 @@ void TestManual::describesEveryMenuAndMessage()
         }
     }
     QVERIFY(text.contains(QStringLiteral("(SNMPClass) SNMP request timed out!")));
+}
+
+// The catalogue files the packages install (ksw-manual --catalogue-files): loaded the way
+// start-up loads them, every message reads as the built-in one.
+void TestManual::catalogueFilesChangeNoMessage()
+{
+    const QString directory = qEnvironmentVariable("KSW_CATALOGUE_FILES_DIR");
+    QVERIFY2(!directory.isEmpty(), "KSW_CATALOGUE_FILES_DIR is not set");
+    for (const CatalogueFile& file : CatalogueFiles()) {
+        QStringList builtIn;
+        for (int entry = 0; entry < CatalogueSize(file.catalogue); ++entry)
+            builtIn << CatalogueText(file.catalogue, entry);
+        const QString path = QDir(directory).filePath(QLatin1String(file.relativeName));
+        QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+        LoadCatalogue(file.catalogue, path);
+        QStringList loaded;
+        for (int entry = 0; entry < builtIn.size(); ++entry) loaded << CatalogueText(file.catalogue, entry);
+        ResetCatalogue(file.catalogue);
+        QCOMPARE(loaded, builtIn);
+    }
 }
 
 QTEST_MAIN(TestManual)

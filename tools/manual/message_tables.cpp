@@ -1,5 +1,11 @@
 #include "message_tables.h"
 
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include "html.h"
 #include "snmp/errors.h"
 
@@ -110,6 +116,40 @@ QString MessageTables()
         html += CatalogueTable(info);
     }
     return html;
+}
+
+namespace {
+
+// A text that one line of a catalogue file gives back unchanged.
+bool FitsOneLine(const QString& text)
+{
+    const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
+    return !blank && !text.contains(u'\n') && !text.contains(u'\r') && text.toUtf8().size() <= 1022;
+}
+
+}  // namespace
+
+bool WriteCatalogueFiles(const QString& directory, QString& error)
+{
+    for (const CatalogueInfo& info : kCatalogues) {
+        const QString path = QDir(directory).filePath(QLatin1String(info.file));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+            return false;
+        }
+        for (int entry = 0; entry < CatalogueSize(info.catalogue); ++entry) {
+            const QString text = CatalogueText(info.catalogue, entry);
+            if (!FitsOneLine(text)) break;
+            file.write(text.toUtf8() + '\n');
+        }
+        if (!file.commit()) {
+            error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace manual

@@ -1,6 +1,6 @@
-#include "panel/panel_objects.h"
+#include "catalogue/front_panel.h"
 
-namespace ksw::panel {
+namespace ksw::catalogue {
 
 namespace {
 constexpr const char* kLedStatusOid = "1.3.6.1.4.1.58126.11.101.2.2.1.1.4";
@@ -16,4 +16,4 @@ const QxSNMPVarDesc kManagementFrontPanelLedStatus[] = {
     {},
 };
 
-}  // namespace ksw::panel
+}  // namespace ksw::catalogue
