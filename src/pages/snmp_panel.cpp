@@ -14,6 +14,7 @@
 #include "pages/edits_panel.h"
 #include "pages/msg_panel.h"
 #include "pages/page_guard.h"
+#include "platform/exchange_scope.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -135,5 +136,8 @@ void TSNMPPanel::FitForm()
 
 void TSNMPPanel::btnCloseClick()
 {
-    if (!window()->close()) ShowMessage(window(), QStringLiteral("Please initial close form"));
+    // Under one of the page's exchanges the close waits for it to return and then happens:
+    // nothing failed, there is nothing to tell.
+    const bool deferred = ExchangeRunning(window());
+    if (!window()->close() && !deferred) ShowMessage(window(), QStringLiteral("Please initial close form"));
 }

@@ -284,9 +284,13 @@ void TestPageExchanges::mirrorSetDuringTheTrunkWalkSeesEveryGroup()
                                            QStringList{cell(3, 2), "i", "3", cell(4, 2), "x", "30000000", cell(7, 2), "i",
                                                        QString::fromLatin1(state)})
                     .ok());
+    // The switch's own target: Refresh shows what the switch holds, replacing a typed one.
+    QVERIFY(runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), peer) +
+                                       QStringList{QStringLiteral("1.3.6.1.4.1.58126.11.101.2.2.10.1.0"), "i", "4"})
+                .ok());
     page->show();
     QVERIFY(WaitForOk(page.get(), QStringLiteral("StatusBar1")));
-    QVERIFY(Run(page.get(), {"type:PortEdit=4"}));
+    QCOMPARE(page->findChild<QLineEdit*>(QStringLiteral("ET_TargetPort"))->text(), QStringLiteral("4"));
     auto* trunks = page->findChild<QxListView*>(QStringLiteral("LV_PortTrunk"));
     DuringExchange set(
         page.get(), [trunks] { return trunks->RowCount() == 1; },

@@ -659,6 +659,10 @@ void TestPageLayout::doubleClickOpensRowDialogOnRowsOnly()
     if (editHidden) table->SetEditHidden(true);
     form->resize(600, 400);
     form->show();
+    // The page's first read goes first (the agent here never answers): it would clear the rows
+    // added below whenever it came, inside the dialog too.
+    QCoreApplication::sendPostedEvents(form.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!table->Binding()->Busy(), 5000);
     QxListView* list = table->ListView();
     const QStringList cells = writable ? QStringList{"7", "on", "lab", "active"} : QStringList{"7", "1000"};
     const QString shownRow = writable ? QStringLiteral("edtRow2") : QStringLiteral("edtRow1");

@@ -243,8 +243,10 @@ void TestSystemLog::editShowsTheRowAfterACancelledDialog()
     QCOMPARE(view->SelectedRow(), -1);
     QVERIFY(!Find<QPushButton>(page.get(), "EditButton")->isEnabled());
     editRowOne([&] {
-        const QRect cell = view->visualRect(view->model()->index(0, 0));
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        // A double click: the first click's press and release, then the second's.
+        const QPoint cell = view->visualRect(view->model()->index(0, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell);
     });
 
     listclicks::ClickRow(view, 0);
