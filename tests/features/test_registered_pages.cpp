@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "binding/listview.h"
+#include "binding/request2controls.h"
 #include "features/registered_pages.h"
+#include "pages/kit/feature_page.h"
 #include "platform/message_box.h"
 #include "sim_agent.h"
 #include "small_screen.h"
@@ -270,7 +272,16 @@ void TestRegisteredPages::opensReadsAndCloses()
         QVERIFY2(listed, qPrintable(dialog->objectName() + QStringLiteral(" has no row in kDialogRows")));
     }
 
-    // Enter in a field presses no button: nothing is read, written or asked.
+    // Enter in a field presses no button: nothing is read, written or asked. A page whose
+    // status line says "Ok!" may still wait for another binding's answer (or its retry on a
+    // loaded machine): that read ends first.
+    if (auto* feature = qobject_cast<TFeaturePage*>(page.get())) {
+        const auto idle = [feature] {
+            const auto bindings = feature->Bindings();
+            return std::none_of(bindings.begin(), bindings.end(), [](auto* b) { return b && b->Busy(); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 15000);
+    }
     const int mark = sim_.LogMark();
     for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
         if (!field->isVisible() || !field->isEnabled()) continue;
