@@ -26,6 +26,7 @@
 #include "list_clicks.h"
 #include "page_fixture.h"
 #include "platform/message_box.h"
+#include "message_area.h"
 #include "sim_agent.h"
 #include "snmp_tools.h"
 #include "snmp/session.h"
@@ -96,17 +97,6 @@ const std::vector<SelectionRow> kRows = {
 };
 
 
-QString TextOf(const QWidget* area)
-{
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(area)) return memo->toPlainText();
-    if (const auto* label = qobject_cast<const QLabel*>(area)) return label->text();
-    if (const auto* bar = qobject_cast<const QStatusBar*>(area)) {
-        QString all = bar->currentMessage();
-        for (const QLabel* panel : bar->findChildren<QLabel*>()) all += u'\n' + panel->text();
-        return all;
-    }
-    return {};
-}
 
 // The table entry the list's binding reads: its columns' common OID without the column.
 QString EntryOf(const QxSNMPRequest2Edits* binding)
@@ -326,7 +316,7 @@ void TestListSelection::writesTheRowOnTheScreen()
     page->show();
     auto* area = page->findChild<QWidget*>(QString::fromLatin1(row.messageArea));
     QVERIFY2(area, row.messageArea);
-    QTRY_VERIFY2_WITH_TIMEOUT(TextOf(area).contains(QLatin1String("Ok!")), qPrintable(TextOf(area)), 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(MessageAreaText(area).contains(QLatin1String("Ok!")), qPrintable(MessageAreaText(area)), 15000);
     auto* list = page->findChild<QxListView*>(QString::fromLatin1(row.list));
     QVERIFY2(list, row.list);
     QVERIFY(WaitIdle(page.get(), list));
@@ -345,7 +335,7 @@ void TestListSelection::writesTheRowOnTheScreen()
     QCOMPARE(list->SelectedRow(), last);
     mark = Mark();
     Press(page.get(), row);
-    QVERIFY2(!SetsSince(mark).isEmpty(), qPrintable(boxes_.join(u'|') + u'|' + TextOf(area)));
+    QVERIFY2(!SetsSince(mark).isEmpty(), qPrintable(boxes_.join(u'|') + u'|' + MessageAreaText(area)));
     QCOMPARE(InstancesWritten(entry, mark), QStringList{read[last]});
 
     // A Refresh leaves nothing selected: the button sends nothing until a row is chosen again,

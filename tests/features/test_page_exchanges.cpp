@@ -20,6 +20,7 @@
 #include "features/registered_pages.h"
 #include "platform/exchange_scope.h"
 #include "platform/message_box.h"
+#include "message_area.h"
 #include "sim_agent.h"
 #include "snmp/session.h"
 #include "snmp_tools.h"
@@ -30,16 +31,6 @@ const QString kAcl = QStringLiteral("1.3.6.1.4.1.58126.12.9");
 const QString kTrunkEntry = QStringLiteral("1.3.6.1.4.1.58126.11.101.2.2.9.3.1");
 const QStringList kSlow = {QStringLiteral("--delay"), QStringLiteral("10")};
 
-QString TextOf(const QWidget* area)
-{
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(area)) return memo->toPlainText();
-    if (const auto* bar = qobject_cast<const QStatusBar*>(area)) {
-        QString all = bar->currentMessage();
-        for (const QLabel* panel : bar->findChildren<QLabel*>()) all += u'\n' + panel->text();
-        return all;
-    }
-    return {};
-}
 
 // Runs `act` once, from inside the page's synchronous exchange: a timer that fires while the
 // exchange processes window messages, once `ready` holds too.
@@ -158,7 +149,7 @@ std::unique_ptr<QDialog> TestPageExchanges::Make(const QString& formClass, const
 bool TestPageExchanges::WaitForOk(QDialog* page, const QString& messageArea)
 {
     auto* area = page->findChild<QWidget*>(messageArea);
-    return area && QTest::qWaitFor([&] { return TextOf(area).contains(QLatin1String("Ok!")); }, 15000);
+    return area && QTest::qWaitFor([&] { return MessageAreaText(area).contains(QLatin1String("Ok!")); }, 15000);
 }
 
 void TestPageExchanges::closedDuringAnExchange_data()

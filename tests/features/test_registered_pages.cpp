@@ -25,6 +25,7 @@
 #include "features/registered_pages.h"
 #include "pages/kit/feature_page.h"
 #include "platform/message_box.h"
+#include "message_area.h"
 #include "sim_agent.h"
 #include "small_screen.h"
 #include "window_checks.h"
@@ -150,18 +151,6 @@ Widget* OwnChild(QWidget* page, const QString& name)
     return nullptr;
 }
 
-QString TextOf(const QWidget* area)
-{
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(area)) return memo->toPlainText();
-    if (const auto* text = qobject_cast<const QTextEdit*>(area)) return text->toPlainText();
-    if (const auto* label = qobject_cast<const QLabel*>(area)) return label->text();
-    if (const auto* bar = qobject_cast<const QStatusBar*>(area)) {
-        QString all = bar->currentMessage();
-        for (const QLabel* panel : bar->findChildren<QLabel*>()) all += u'\n' + panel->text();
-        return all;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -260,8 +249,8 @@ void TestRegisteredPages::opensReadsAndCloses()
     QVERIFY(page);
     auto* area = page->findChild<QWidget*>(messageArea);
     QVERIFY2(area, qPrintable(messageArea));
-    QTRY_VERIFY2_WITH_TIMEOUT(TextOf(area).contains(QLatin1String("Ok!")), qPrintable(TextOf(area)), 15000);
-    QVERIFY2(!TextOf(area).contains(QLatin1String("Get data not complete")), qPrintable(TextOf(area)));
+    QTRY_VERIFY2_WITH_TIMEOUT(MessageAreaText(area).contains(QLatin1String("Ok!")), qPrintable(MessageAreaText(area)), 15000);
+    QVERIFY2(!MessageAreaText(area).contains(QLatin1String("Get data not complete")), qPrintable(MessageAreaText(area)));
     QVERIFY2(LiesOnItsScreen(page.get()), qPrintable(FrameText(page.get())));
 
     // Every dialog the page keeps for its buttons has its row below.
@@ -327,11 +316,11 @@ void TestRegisteredPages::closesAfterAFirstReadThatCannotStart()
     auto* area = page->findChild<QWidget*>(messageArea);
     QVERIFY2(area, qPrintable(messageArea));
     // The failure is shown (on the status line, or in a message box for pages that say it so).
-    QTRY_VERIFY_WITH_TIMEOUT(!TextOf(area).trimmed().isEmpty() || !messages_.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!MessageAreaText(area).trimmed().isEmpty() || !messages_.isEmpty(), 15000);
     const int shown = static_cast<int>(messages_.size());
 
     page->close();
-    QTRY_VERIFY2_WITH_TIMEOUT(!page->isVisible(), qPrintable(TextOf(area) + u'\n' + messages_.join(u'\n')), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(!page->isVisible(), qPrintable(MessageAreaText(area) + u'\n' + messages_.join(u'\n')), 10000);
     QCOMPARE(messages_.mid(shown), QStringList{});  // no "Get data not complete"
 }
 
