@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "binding/request2controls.h"
+#include "pages/kit/exchange_gate.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -211,6 +212,11 @@ bool PageExerciser::PageIdle() const
     if (!shown_) return true;
     for (const QxSNMPRequest2Controls* binding : shown_->findChildren<QxSNMPRequest2Controls*>())
         if (binding->Busy()) return false;
+    // A button pressed during an exchange is pressed once the exchange has returned: its write
+    // is still to come.
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        for (const PageExchangeGate* gate : window->findChildren<PageExchangeGate*>())
+            if (gate->Waiting()) return false;
     return true;
 }
 

@@ -227,6 +227,9 @@ void TestExerciser::ReportPageProcess(const QString& page)
     static const QRegularExpression started(QStringLiteral(R"(exerciser: (\S+) seed (\d+))"));
     QString seed = QStringLiteral("?");
     for (auto match = started.globalMatch(output); match.hasNext();) seed = match.next().captured(2);
+    // With findings, the seed to replay is the first run that found something.
+    static const QRegularExpression found(QStringLiteral(R"(EXERCISER FINDING: \S+ seed (\d+))"));
+    if (const auto match = found.match(output); match.hasMatch()) seed = match.captured(1);
     const QString how = !ended ? QStringLiteral("did not end within %1 s").arg(kPageProcessBoundMs / 1000)
                         : run.crashed ? QStringLiteral("crashed")
                         : output.contains(QLatin1String("Sanitizer")) || output.contains(QLatin1String("runtime error"))

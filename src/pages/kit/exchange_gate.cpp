@@ -97,6 +97,11 @@ bool PageExchangeGate::DeferClose(std::function<void()> close)
     return true;
 }
 
+bool PageExchangeGate::Waiting() const
+{
+    return !held_.isNull() || bool(close_);
+}
+
 void PageExchangeGate::Hold(QAbstractButton* button)
 {
     if (close_) return;

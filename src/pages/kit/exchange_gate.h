@@ -29,6 +29,9 @@ public:
     // replaces it). False, and nothing kept, when the page may close right away.
     bool DeferClose(std::function<void()> close);
 
+    // True while a held press or a deferred close waits for the exchange to return.
+    bool Waiting() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
