@@ -54,6 +54,9 @@ constexpr RuleInfo kRules[] = {
     {"acl-rule-profile", "an access rule is created only within an existing profile of its kind (else inconsistentValue)"},
     {"acl-profile-id", "a profile ID names one access profile, whatever its kind, among the forwarded traffic's or the CPU filter's (else inconsistentValue)"},
     {"acl-profile-rules", "destroying an access profile removes its rules"},
+    {"acl-rule-fields",
+     "an Ethernet or IP access rule writes only the fields its profile compares, and its priority or replacement "
+     "DSCP only while it enables them (else inconsistentValue)"},
     {"aaa-server-groups",
      "server control adds a server to a group's eight slots or removes it (unknown group or server, or a non-member, "
      "inconsistentValue; a full group resourceUnavailable); a built-in group takes servers of its protocol only "

@@ -40,6 +40,7 @@ const QMap<QString, QString> kPrefixes = {
     {"MEMBER", "1.3.6.1.4.1.58126.12.5.12.1"},
     {"ETHRULE", "1.3.6.1.4.1.58126.12.9.3.1.1"},
     {"IPRULE", "1.3.6.1.4.1.58126.12.9.3.2.1"},
+    {"IPPROF", "1.3.6.1.4.1.58126.12.9.2.2.1"},
     {"LACP", "1.3.6.1.4.1.58126.12.4.1.2.1.1"},
 };
 
@@ -239,6 +240,23 @@ void TestSimStandards::sequences_data()
         "set MIRROR.1.0 i 6 -> noError",
     };
 
+    // Access rules give values only for the fields their profile compares (profile 1 compares
+    // destination MAC addresses), and a priority only while they enable it.
+    QTest::newRow("access rule fields") << QStringList{} << QStringList{
+        "set ETHRULE.15.1.2 i 4 ETHRULE.4.1.2 x 000102030405 -> inconsistentValue",
+        "set ETHRULE.15.1.2 i 4 ETHRULE.5.1.2 x 010203040506 ETHRULE.9.1.2 i 3 -> inconsistentValue",
+        "set ETHRULE.15.1.2 i 4 ETHRULE.5.1.2 x 010203040506 ETHRULE.8.1.2 i 1 ETHRULE.9.1.2 i 3 -> noError",
+        "set IPRULE.10.2.2 i 22 IPRULE.22.2.2 i 4 -> inconsistentValue",
+        "set IPRULE.11.2.2 i 22 IPRULE.22.2.2 i 4 -> noError",
+        // An IGMP profile compares the IGMP type, which the rule carries in its code column; an
+        // ICMP profile of types only takes no code.
+        "set IPPROF.7.5 i 3 IPPROF.9.5 i 1 IPPROF.19.5 i 4 -> noError",
+        "set IPRULE.8.5.1 i 17 IPRULE.22.5.1 i 4 -> inconsistentValue",
+        "set IPRULE.9.5.1 i 17 IPRULE.22.5.1 i 4 -> noError",
+        "set IPPROF.7.6 i 2 IPPROF.8.6 i 2 IPPROF.19.6 i 4 -> noError",
+        "set IPRULE.9.6.1 i 3 IPRULE.22.6.1 i 4 -> inconsistentValue",
+        "set IPRULE.8.6.1 i 8 IPRULE.22.6.1 i 4 -> noError",
+    };
     // The LACP state maps hold the eight state bits: one octet.
     QTest::newRow("LACP state size") << QStringList{} << QStringList{
         "set LACP.20.1 x A0000000 -> wrongLength",

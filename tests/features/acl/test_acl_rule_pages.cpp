@@ -131,28 +131,37 @@ void TestAclRulePages::ethernetWrites()
     QCOMPARE(f_.Find<QLabel>("StaticText1")->text(), QString::number(f_.List()->RowCount()));
 }
 
-// Rule 2.1 exists: source 10.90.90.0, tcp, destination port 23, deny, every port.
+// Rule 2.1 exists: source 10.90.90.0, tcp, destination port 23, deny, every port. The Adds go
+// under a profile 2 made anew, which compares the fields the rule gives (the switch refuses a
+// rule's value for a field its profile does not compare).
 void TestAclRulePages::ipWrites_data()
 {
+    QTest::addColumn<QStringList>("profile");
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("set");
+    const auto profile = [](const QStringList& columns) { return columns + QStringList{"2.2.1.19.2", "i", "4"}; };
     QTest::newRow("icmp: the type goes, the code does not")
+        << profile({"2.2.1.7.2", "i", "2", "2.2.1.8.2", "i", "2"})
         << kIpRule + Steps{"+cbxProtocol", "ProtocolComboBox:icmp", "+cbxType", "TypeEdit=8", "+cbxCode", "CodeEdit=0",
                            "click:AddButton"}
         << SetOf({Q("7.2.5", "INTEGER:2"), Q("8.2.5", "INTEGER:8"), Q("20.2.5", "INTEGER:2"), Q("21.2.5", "HEX:80000000"),
                   Q("22.2.5", "INTEGER:4")});
     QTest::newRow("igmp: the code goes, the type does not")
+        << profile({"2.2.1.7.2", "i", "3", "2.2.1.9.2", "i", "1"})
         << kIpRule + Steps{"+cbxProtocol", "ProtocolComboBox:igmp", "+cbxType", "TypeEdit=8", "+cbxCode", "CodeEdit=0",
                            "click:AddButton"}
         << SetOf({Q("7.2.5", "INTEGER:3"), Q("9.2.5", "INTEGER:0"), Q("20.2.5", "INTEGER:2"), Q("21.2.5", "HEX:80000000"),
                   Q("22.2.5", "INTEGER:4")});
     QTest::newRow("tcp: ports and flags, no protocol ID or user mask")
+        << profile({"2.2.1.7.2", "i", "4", "2.2.1.10.2", "i", "2", "2.2.1.13.2", "x", "FFFF", "2.2.1.14.2", "i", "1"})
         << kIpRule + Steps{"+cbxProtocol",   "ProtocolComboBox:tcp", "+cbxDestPort", "DestPortEdit=80",
                            "+cbxFBs",        "FlagEdit=2",           "+cbxProtocolID", "ProtocolIDEdit=6",
                            "+cbxUserMask",   "UserMaskEdit=000000FF", "click:AddButton"}
         << SetOf({Q("7.2.5", "INTEGER:4"), Q("11.2.5", "INTEGER:80"), Q("12.2.5", "INTEGER:2"), Q("20.2.5", "INTEGER:2"),
                   Q("21.2.5", "HEX:80000000"), Q("22.2.5", "INTEGER:4")});
     QTest::newRow("addresses read as decimal, DSCP, VLAN, protocol unchecked")
+        << profile({"2.2.1.2.2", "i", "1", "2.2.1.3.2", "i", "4", "2.2.1.4.2", "a", "255.255.255.0", "2.2.1.5.2", "a",
+                    "255.255.255.255", "2.2.1.6.2", "i", "1", "2.2.1.7.2", "i", "2", "2.2.1.8.2", "i", "2"})
         << kIpRule + Steps{"+cbxVlan", "VLANEdit=default", "+cbxSourceIP", "SourceIPEdit=010.1.1.1", "+cbxDestIP",
                            "DestIPEdit=192.168.100.200", "+cbxDscp", "DSCPEdit=46", "+cbxType", "TypeEdit=3",
                            "click:AddButton"}
@@ -160,26 +169,32 @@ void TestAclRulePages::ipWrites_data()
                   Q("5.2.5", "IPADDRESS:192.168.100.200"), Q("6.2.5", "INTEGER:46"), Q("8.2.5", "INTEGER:3"),
                   Q("20.2.5", "INTEGER:2"), Q("21.2.5", "HEX:80000000"), Q("22.2.5", "INTEGER:4")});
     QTest::newRow("protocol ID with its user mask")
+        << profile({"2.2.1.7.2", "i", "6", "2.2.1.16.2", "i", "1", "2.2.1.18.2", "x", "FFFFFFFF"})
         << kIpRule + Steps{"+cbxProtocol",  "ProtocolComboBox:protocolId", "+cbxProtocolID", "ProtocolIDEdit=89",
                            "+cbxUserMask",  "UserMaskEdit=FFFF0000",       "+cbxSourcePort", "SourcePortEdit=1",
                            "click:AddButton"}
         << SetOf({Q("7.2.5", "INTEGER:6"), Q("13.2.5", "INTEGER:89"), Q("14.2.5", "HEX:ffff0000"),
                   Q("20.2.5", "INTEGER:2"), Q("21.2.5", "HEX:80000000"), Q("22.2.5", "INTEGER:4")});
     QTest::newRow("edit: permit, and the port boxes as shown")
-        << Steps{"row=2.1", "+cbxPermit", "PermitComboBox:permit", "click:EditButton"}
+        << QStringList{} << Steps{"row=2.1", "+cbxPermit", "PermitComboBox:permit", "click:EditButton"}
         << SetOf({Q("20.2.1", "INTEGER:2"), Q("21.2.1", "HEX:ffff0000")});
     QTest::newRow("edit to destroy, its box checked")
-        << Steps{"row=2.1", "RowComboBox:destroy", "+cbxRow", "+cbxPermit", "click:EditButton"}
+        << QStringList{} << Steps{"row=2.1", "RowComboBox:destroy", "+cbxRow", "+cbxPermit", "click:EditButton"}
         << SetOf({Q("22.2.1", "INTEGER:6")});
     QTest::newRow("delete sends the row status alone")
-        << Steps{"row=2.1", "click:DeleteButton"} << SetOf({Q("22.2.1", "INTEGER:6")});
+        << QStringList{} << Steps{"row=2.1", "click:DeleteButton"} << SetOf({Q("22.2.1", "INTEGER:6")});
 }
 
 void TestAclRulePages::ipWrites()
 {
+    QFETCH(QStringList, profile);
     QFETCH(Steps, steps);
     QFETCH(QString, set);
     f_.Open<TIPRuleForm>();
+    if (!profile.isEmpty()) {
+        f_.SetOnSwitch({"2.2.1.19.2", "i", "6"});  // profile 2 goes, and its rules with it
+        f_.SetOnSwitch(profile);
+    }
     Run(f_, steps);
     QCOMPARE(f_.messages, QStringList{});
     QCOMPARE(f_.Sets(), QStringList{set});
