@@ -321,7 +321,7 @@ constexpr QxSNMPVarDesc kPingManagementMaxConcurrentRequests[] = {
 constexpr QxSNMPVarDesc kPingResultsTable[] = {
     {"", "Owner Index", VarType::DisplayString, AccessIndex},
     {"", "Test Name", VarType::DisplayString, AccessIndex},
-    {"1.3.6.1.2.1.80.1.3.1.1", "Oper Status", VarType::Integer, AccessRead, &kEnabledDisabled12},
+    {"1.3.6.1.2.1.80.1.3.1.1", "Oper Status", VarType::Integer, AccessRead, &kResultsOperStatus},
     {"1.3.6.1.2.1.80.1.3.1.2", "IP Target Address Type", VarType::Integer, AccessRead, &kTargetAddressType},
     {"1.3.6.1.2.1.80.1.3.1.3", "IP Target Address", VarType::DisplayString, AccessRead},
     {"1.3.6.1.2.1.80.1.3.1.4", "Min Rtt", VarType::Gauge, AccessRead},
@@ -344,7 +344,7 @@ constexpr QxSNMPVarDesc kTraceRouteMaxConcurrentRequests[] = {
 constexpr QxSNMPVarDesc kTraceRouteResultTable[] = {
     {"", "Owner Index", VarType::DisplayString, AccessIndex},
     {"", "Test Name", VarType::DisplayString, AccessIndex},
-    {"1.3.6.1.2.1.81.1.3.1.1", "Oper Status", VarType::Integer, AccessRead, &kEnabledDisabled12},
+    {"1.3.6.1.2.1.81.1.3.1.1", "Oper Status", VarType::Integer, AccessRead, &kResultsOperStatus},
     {"1.3.6.1.2.1.81.1.3.1.2", "Cur Hop Count", VarType::Gauge, AccessRead},
     {"1.3.6.1.2.1.81.1.3.1.3", "Cur Probe Count", VarType::Gauge, AccessRead},
     {"1.3.6.1.2.1.81.1.3.1.4", "IP Target Address Type", VarType::Integer, AccessRead, &kTargetAddressType},

@@ -54,6 +54,8 @@ const QxOptionList kSessionTerminateCause{
     {1, "supplicantLogoff"}, {2, "portFailure"}, {3, "supplicantRestart"}, {4, "reauthFailed"},
     {5, "authControlForceUnauth"}, {6, "portReInit"}, {7, "portAdminDisabled"}, {999, "notTerminatedYet"},
 };
+// A ping or traceroute test that has finished reads completed (RFC 4560).
+const QxOptionList kResultsOperStatus{{1, "enabled"}, {2, "disabled"}, {3, "completed"}};
 const QxOptionList kStorageType{{1, "other"}, {2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}};
 const QxOptionList kTargetAddressType{{1, "ipv4"}, {2, "ipv6"}, {16, "dns"}};
 const QxOptionList kTrueFalse12{{1, "true"}, {2, "false"}};

@@ -32,6 +32,7 @@ extern const QxOptionList kPortNwayState;
 extern const QxOptionList kPortNwayStatus;
 extern const QxOptionList kPortType;
 extern const QxOptionList kRowStatus;
+extern const QxOptionList kResultsOperStatus;
 extern const QxOptionList kSecurityLevel;
 extern const QxOptionList kSessionAuthenticMethod;
 extern const QxOptionList kSessionTerminateCause;

@@ -58,11 +58,7 @@ QString ValueProblem(const QxSNMPVar& var, const QString& value)
 {
     if (value == QLatin1String("(NULL)") || value == QLatin1String("(NOTDONE)"))
         return QStringLiteral("%1 is %2").arg(var.Label, value);
-    // A finished ping or traceroute test reads completed(3) (RFC 4560), beyond the results
-    // pages' enabled and disabled.
-    const bool completed = value == QLatin1String("3") &&
-                           (var.Oid == QLatin1String("1.3.6.1.2.1.80.1.3.1.1") || var.Oid == QLatin1String("1.3.6.1.2.1.81.1.3.1.1"));
-    if (var.Options && !value.isEmpty() && var.Options->FindByLabel(value) < 0 && !completed)
+    if (var.Options && !value.isEmpty() && var.Options->FindByLabel(value) < 0)
         return QStringLiteral("%1 = \"%2\" is none of its labels").arg(var.Label, value);
     // Binary octets shown as characters: the page's type code does not fit the object.
     if (var.Type == VarType::DisplayString && !IsText(value))
