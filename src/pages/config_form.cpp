@@ -130,12 +130,15 @@ void TConfigForm::FormClose()
 {
     if (closing_ || closed_) return;
     closing_ = true;
+    // The waits below process window messages: a click or a key then must start nothing.
+    gate_->Shut();
     for (auto& binding : bindings_) {
         binding->Request().Enabled = false;
         binding->WaitWhileBusy();
     }
-    // A request may still process window messages while it goes; by then the form has no
-    // binding to hand out.
+    // What is still in flight (the rest of a stopped walk, a fetch ahead) is dropped now, so
+    // that no request waits for its answers in its destructor, under the form's teardown.
+    for (auto& binding : bindings_) binding->Request().CancelOutstanding();
     auto going = std::move(bindings_);
     bindings_.clear();
     going.clear();

@@ -102,6 +102,14 @@ bool PageExchangeGate::Waiting() const
     return !held_.isNull() || bool(close_);
 }
 
+void PageExchangeGate::Shut()
+{
+    shut_ = true;
+    held_ = nullptr;
+    close_ = nullptr;
+    poll_.stop();
+}
+
 void PageExchangeGate::Hold(QAbstractButton* button)
 {
     if (close_) return;
@@ -129,7 +137,12 @@ bool PageExchangeGate::eventFilter(QObject* watched, QEvent* event)
 {
     if (!IsInput(event->type()) || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != page_ || !ExchangeRunning(page_)) return false;
+    if (widget->window() != page_) return false;
+    if (shut_) {
+        event->accept();
+        return true;
+    }
+    if (!ExchangeRunning(page_)) return false;
     if (TakenDuringExchange(widget)) return false;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return false;
     if (QAbstractButton* button = ButtonOf(widget); button && Presses(button, widget, event)) Hold(button);

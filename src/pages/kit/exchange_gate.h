@@ -9,6 +9,7 @@
 //    after a close.
 //  - Other clicks and keys are dropped; Escape closes (and waits like any close).
 //  - A button captioned "Stop" and the scroll bars are taken at once: "Stop" ends the walk.
+//  - Once the page is going (Shut), none of its input is taken any more.
 // TFeaturePage and the generic page each own one; a page needs nothing else.
 
 #include <QObject>
@@ -32,6 +33,10 @@ public:
     // True while a held press or a deferred close waits for the exchange to return.
     bool Waiting() const;
 
+    // The page is going (its bindings are being stopped and destroyed, which may process
+    // window messages): from now on its input is dropped and nothing held is pressed.
+    void Shut();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,4 +48,5 @@ private:
     QPointer<QAbstractButton> held_;
     std::function<void()> close_;
     QTimer poll_;
+    bool shut_ = false;
 };

@@ -81,10 +81,13 @@ void TFeaturePage::StopAndDestroyBindings()
 {
     if (closing_ || bindings_.empty()) return;
     closing_ = true;
+    // The waits below process window messages: a click or a key then must start nothing.
+    gate_->Shut();
     for (auto& binding : bindings_) binding->Request().Enabled = false;
     for (auto& binding : bindings_) binding->WaitWhileBusy();
-    // A request may still process window messages while it goes; by then the page hands out
-    // no binding.
+    // What is still in flight (the rest of a stopped walk, a fetch ahead) is dropped now, so
+    // that no request waits for its answers in its destructor, under the page's teardown.
+    for (auto& binding : bindings_) binding->Request().CancelOutstanding();
     auto going = std::move(bindings_);
     bindings_.clear();
     going.clear();
