@@ -230,8 +230,12 @@ void PageExerciser::CheckNewSets()
         if (setIds_.contains(match.captured(1))) continue;
         setIds_.insert(match.captured(1));
         ++report_.sets;
+        // The write button's own window, or a progress window it opened to show the write going
+        // on (a window that takes no input of its own); a dialog it opened writes only through
+        // its own write buttons.
         QWidget* active = QApplication::activeModalWidget();
-        const bool clickOnStack = !writersOnStack_.isEmpty() && writersOnStack_.last() == active;
+        const bool progress = active && active->findChild<QTimer*>(QStringLiteral("ProgressTimer"));
+        const bool clickOnStack = !writersOnStack_.isEmpty() && (writersOnStack_.last() == active || progress);
         if (lastWasWriter_ || clickOnStack || writeInFlight_) continue;
         Find(QStringLiteral("a SET reached the agent without a write button: %1").arg(match.captured(2).left(300)));
     }
