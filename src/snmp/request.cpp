@@ -35,6 +35,7 @@ QxSNMPRequest::QxSNMPRequest()
     Scope = profile.Scope;
     Security = profile.Security;
     BulkMaxRepetitions = profile.BulkMaxRepetitions;
+    RequestsInFlight = profile.RequestsInFlight;
 }
 
 QxSNMPRequest::~QxSNMPRequest()
@@ -388,54 +389,98 @@ int QxSNMPRequest::Repetitions(size_t columns, double requestBytes) const
 void QxSNMPRequest::ResetFetchAhead()
 {
     ++ahead_.walk;
-    ahead_.inFlight = false;
+    ahead_.inFlight = 0;
+    ahead_.columns.clear();
     ahead_.waiting.reset();
+}
+
+int QxSNMPRequest::FetchBound(const QxTarget& target) const
+{
+    if (RequestsInFlight < 2 || QxSnmpSession::Instance().OneAtATime(target)) return 1;
+    return RequestsInFlight;
 }
 
 void QxSNMPRequest::FetchAhead(const QxTarget& target)
 {
-    if (ahead_.inFlight || !Enabled) return;
-    QxPdu bulk;
-    std::vector<int> columns;
-    double requestBytes = 0;
-    size_t fewestAhead = SIZE_MAX;
+    if (!Enabled) return;
+    const int bound = FetchBound(target);
+    const int free = bound - ahead_.inFlight;
+    if (free <= 0) return;
+    std::vector<int> due;
+    std::vector<QString> from;
     for (int i : ReadColumns()) {
-        std::optional<QString> from = lookahead_.Continuation(i, ColumnBase(i));
-        if (!from) continue;
-        fewestAhead = std::min(fewestAhead, lookahead_.Ahead(i));
-        columns.push_back(i);
+        if (ahead_.columns.count(i)) continue;
+        std::optional<QString> last = lookahead_.Continuation(i, ColumnBase(i));
+        if (!last) continue;
+        due.push_back(i);
+        from.push_back(*last);
+    }
+    if (due.empty()) return;
+    // The columns in up to `free` GETBULKs, neighbours together; each goes when the column
+    // furthest behind has no more than one answer's worth ahead (more would only take memory).
+    const size_t groups = std::min(due.size(), static_cast<size_t>(free));
+    size_t start = 0;
+    for (size_t g = 0; g < groups; ++g) {
+        const size_t end = start + (due.size() - start) / (groups - g);
+        double requestBytes = 0;
+        size_t fewestAhead = SIZE_MAX;
+        for (size_t k = start; k < end; ++k) {
+            requestBytes += from[k].count(QLatin1Char('.')) + 1;
+            fewestAhead = std::min(fewestAhead, lookahead_.Ahead(due[k]));
+        }
+        if (fewestAhead <= static_cast<size_t>(Repetitions(end - start, requestBytes)))
+            SendFetch(target, std::vector<int>(due.begin() + start, due.begin() + end),
+                      std::vector<QString>(from.begin() + start, from.begin() + end), bound > 1);
+        start = end;
+    }
+}
+
+void QxSNMPRequest::SendFetch(const QxTarget& target, const std::vector<int>& columns,
+                              const std::vector<QString>& from, bool parallel)
+{
+    QxPdu bulk;
+    SetPduSecurity(bulk, Profile());
+    double requestBytes = 0;
+    for (const QString& oid : from) {
         QxVb vb;
-        vb.Oid = *from;
-        requestBytes += from->count(QLatin1Char('.')) + 1;
+        vb.Oid = oid;
+        requestBytes += oid.count(QLatin1Char('.')) + 1;
         bulk.Vbs.push_back(std::move(vb));
     }
-    // One answer's worth ahead is enough to keep the walk going; more would only take memory.
-    if (columns.empty() || fewestAhead > static_cast<size_t>(Repetitions(columns.size(), requestBytes))) return;
-    SetPduSecurity(bulk, Profile());
     bulk.MaxRepetitions = Repetitions(columns.size(), requestBytes);
+    // Sent beside others, a fetch is not sent again: a request lost or left unanswered then
+    // shows that the agent wants one at a time, and the walk asks for those rows itself.
+    QxTarget sendTo = target;
+    if (parallel) sendTo.Retries = 0;
     const uint64_t walk = ahead_.walk;
     try {
-        SendAsync(target, PduType::GetBulk, bulk, [this, bulk, columns, walk](int reason, const QxPdu& reply, const QxTarget&) {
-        if (walk == ahead_.walk) {
-            ahead_.inFlight = false;
-            try {
-                // A fetch ahead that fails costs nothing but itself: the walk asks again when it
-                // needs those rows, and its own exchange decides about errors.
-                (void)TakeBulkAnswer(reason, bulk, columns, reply, true);
-            } catch (...) {
-                ReportCurrentException();
-            }
-            if (std::optional<WaitingRead> waiting = std::exchange(ahead_.waiting, std::nullopt)) {
+        SendAsync(sendTo, PduType::GetBulk, bulk,
+                  [this, bulk, columns, walk, parallel, target](int reason, const QxPdu& reply, const QxTarget&) {
+            if (walk == ahead_.walk) {
+                --ahead_.inFlight;
+                for (int i : columns) ahead_.columns.erase(i);
                 try {
-                    ReadAheadAsync(waiting->target, waiting->request, waiting->exchange, waiting->callback);
+                    // A fetch ahead that fails costs nothing but itself: the walk asks again when
+                    // it needs those rows, and its own exchange decides about errors.
+                    const BulkOutcome outcome = TakeBulkAnswer(reason, bulk, columns, reply, true);
+                    if (parallel && reason != SnmpErr::SessionClosing &&
+                        (outcome == BulkOutcome::GetNextRemembered || outcome == BulkOutcome::GetNextOnce))
+                        QxSnmpSession::Instance().RememberOneAtATime(target);
                 } catch (...) {
                     ReportCurrentException();
                 }
+                if (std::optional<WaitingRead> waiting = std::exchange(ahead_.waiting, std::nullopt)) {
+                    try {
+                        ReadAheadAsync(waiting->target, waiting->request, waiting->exchange, waiting->callback);
+                    } catch (...) {
+                        ReportCurrentException();
+                    }
+                }
             }
-        }
-        --Outstanding;
+            --Outstanding;
         });
-        ahead_.inFlight = true;
+        ++ahead_.inFlight;
+        ahead_.columns.insert(columns.begin(), columns.end());
     } catch (const AppException&) {
         // Not sent: the walk asks for those rows itself when it needs them.
     }
@@ -511,8 +556,10 @@ void QxSNMPRequest::ReadAheadAsync(const QxTarget& target, const QxPdu& request,
         FetchAhead(target);
         return;
     }
-    if (ahead_.inFlight) {
-        // The rows asked for are on their way.
+    if (ahead_.inFlight > 0) {
+        // The rows asked for are on their way, or the walk asks for them once the fetches in
+        // flight are back; columns left out while every fetch was taken go now.
+        FetchAhead(target);
         ahead_.waiting = WaitingRead{target, request, exchange, callback};
         return;
     }

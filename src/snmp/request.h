@@ -5,7 +5,10 @@
 //
 // SNMPv2c and v3 walks fetch ahead with GETBULK (bulk_lookahead.h): each row is still the answer
 // a get-next of the columns would get, taken from rows already received where it can be, so a
-// walk shows the same rows in far fewer exchanges. An agent that refuses GETBULK (an error, no
+// walk shows the same rows in far fewer exchanges. Over a slow link the fetches for different
+// columns travel side by side (RequestsInFlight); an agent that drops, delays past the time-out
+// or refuses a request sent beside another is walked one request at a time from then on, and
+// the session remembers it. An agent that refuses GETBULK (an error, no
 // answer, answers that do not advance) is walked with get-next from where the walk stands, and
 // the session remembers it. SNMPv1 walks use get-next.
 //
@@ -76,6 +79,8 @@ public:
     int32_t Outstanding = 0;
     // The most rows a GETBULK asks for (the profile's); 0 walks tables with get-next only.
     int32_t BulkMaxRepetitions;
+    // GETBULKs a walk keeps in flight at most (the profile's); fewer than 2 fetches one at a time.
+    int32_t RequestsInFlight;
     // A single-instance read of a row the agent may not have (a counter monitor's poll): the
     // exception values of its answer leave "(NULL)" in the values, for the binding to take as no
     // row, instead of failing the read.
@@ -119,9 +124,15 @@ private:
     BulkOutcome TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns, const QxPdu& answer,
                                bool extend = false);
     int Repetitions(size_t columns, double requestBytes) const;
-    // While the walk takes rows from what it has, the next GETBULK is on its way: one at a time,
-    // for the columns still within their table.
+    // While the walk takes rows from what it has, the next GETBULKs are on their way, for the
+    // columns still within their table: one for them all when the agent takes one request at a
+    // time, else the columns shared out among up to RequestsInFlight GETBULKs, each column in
+    // one of them.
     void FetchAhead(const QxTarget& target);
+    // How many GETBULKs may fetch ahead at once for this agent.
+    int FetchBound(const QxTarget& target) const;
+    void SendFetch(const QxTarget& target, const std::vector<int>& columns, const std::vector<QString>& from,
+                   bool parallel);
     void ResetFetchAhead();
     // Synchronous: fills `answer` from GETBULKs; false when the walk goes on with get-next.
     bool ReadAheadSync(const QxTarget& target, const QxPdu& request, QxPdu& answer);
@@ -153,7 +164,8 @@ private:
         Callback callback;
     };
     struct FetchAheadState {
-        bool inFlight = false;
+        int inFlight = 0;
+        std::set<int> columns;  // the columns those are fetching: each has one at most
         uint64_t walk = 0;  // answers of another walk's fetch are dropped
         std::optional<WaitingRead> waiting;
     } ahead_;
