@@ -120,19 +120,26 @@ private:
     // The GETBULK for the columns of `request` the lookahead does not know; `columns` gets their
     // descriptors.
     QxPdu BulkRequest(const QxPdu& request, std::vector<int>& columns) const;
-    // `extend`: the answer continues the columns' streams (a fetch ahead) rather than replacing them.
+    // What an answer's streams are to the columns' streams: in their place (the walk's own
+    // exchange), their continuation (a fetch ahead), or new streams ahead of them.
+    enum class StreamUse { Replace, Continue, Seed };
     BulkOutcome TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns, const QxPdu& answer,
-                               bool extend = false);
+                               StreamUse use = StreamUse::Replace);
     int Repetitions(size_t columns, double requestBytes) const;
     // While the walk takes rows from what it has, the next GETBULKs are on their way, for the
-    // columns still within their table: one for them all when the agent takes one request at a
-    // time, else the columns shared out among up to RequestsInFlight GETBULKs, each column in
-    // one of them.
+    // columns still within their table: one at a time when the agent takes one at a time, else
+    // up to RequestsInFlight side by side, each going on from where one of the columns' streams
+    // ends or starting a new stream further on (SeedPoint).
     void FetchAhead(const QxTarget& target);
+    void FetchAheadInParallel(const QxTarget& target, int bound);
     // How many GETBULKs may fetch ahead at once for this agent.
     int FetchBound(const QxTarget& target) const;
+    // The instance (dotted) from which a new stream starts about one answer past the furthest
+    // point known or asked for, judged by how the instances of the last stream run; empty when
+    // they tell nothing.
+    QString SeedPoint(const std::vector<int>& columns, int repetitions) const;
     void SendFetch(const QxTarget& target, const std::vector<int>& columns, const std::vector<QString>& from,
-                   bool parallel);
+                   StreamUse use, bool parallel);
     void ResetFetchAhead();
     // Synchronous: fills `answer` from GETBULKs; false when the walk goes on with get-next.
     bool ReadAheadSync(const QxTarget& target, const QxPdu& request, QxPdu& answer);
@@ -165,7 +172,9 @@ private:
     };
     struct FetchAheadState {
         int inFlight = 0;
-        std::set<int> columns;  // the columns those are fetching: each has one at most
+        std::set<QString> from;  // where those go on from: one fetch per stream at most
+        int seeds = 0;           // those of them that start new streams
+        std::vector<uint64_t> seeded;  // the instance the furthest stream of this walk started from
         uint64_t walk = 0;  // answers of another walk's fetch are dropped
         std::optional<WaitingRead> waiting;
     } ahead_;
