@@ -36,6 +36,19 @@ const QxSNMPVarDesc kSparse[] = {
     {nullptr},
 };
 
+// The VLANs of the static table (the index is not read), and a row of it to create or destroy.
+const QxSNMPVarDesc kVlans[] = {
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanIndex", VarType::Integer, AccessIndex},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.1", "dot1qVlanStaticName", VarType::DisplayString, AccessRead},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanStaticRowStatus", VarType::Integer, AccessRead},
+    {nullptr},
+};
+const QxSNMPVarDesc kVlanRow[] = {
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanIndex", VarType::Integer, AccessIndex | AccessRead},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanStaticRowStatus", VarType::Integer, AccessRead | AccessWrite},
+    {nullptr},
+};
+
 const QxSNMPVarDesc kPortWrite[] = {
     {"1.3.6.1.2.1.2.2.1.1", "ifIndex", VarType::Integer, AccessIndex | AccessRead},
     {"1.3.6.1.2.1.2.2.1.7", "ifAdminStatus", VarType::Integer, AccessRead | AccessWrite},
@@ -170,6 +183,8 @@ private slots:
     void walkKeepsItsBoundInFlight();
     void parallelRequestsLostFallBackToOne_data();
     void parallelRequestsLostFallBackToOne();
+    void rowsComeAndGoDuringTheWalk_data();
+    void rowsComeAndGoDuringTheWalk();
     void stopOrCloseWithRequestsInFlight_data();
     void stopOrCloseWithRequestsInFlight();
     void walkThatDoesNotAdvance_data();
@@ -580,6 +595,72 @@ void TestRequest::parallelRequestsLostFallBackToOne()
             QCOMPARE(MostHeldAtOnce(log), 1);
         }
     }
+}
+
+void TestRequest::rowsComeAndGoDuringTheWalk_data()
+{
+    QTest::addColumn<int>("inFlight");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("4") << 4;
+}
+
+// Rows created and destroyed while the walk is under way (behind it and ahead of it, where
+// streams started ahead may already have been): every other row is shown once, in order.
+void TestRequest::rowsComeAndGoDuringTheWalk()
+{
+    QFETCH(int, inFlight);
+    SimAgent slow;
+    QVERIFY2(slow.Start({QStringLiteral("--delay"), QStringLiteral("20")}), qPrintable(slow.Error()));
+    DefaultProfile() = slow.Profile(1);
+    const auto setRow = [](int vlan, int status) {
+        QxSNMPRequest write;
+        write.Vars = QxSNMPVarList(kVlanRow, VarListKind::Table, 1);
+        write.Vars.Get(0).Value = QString::number(vlan);
+        write.Vars.Get(1).Value = QString::number(status);
+        write.WriteSync();
+    };
+    QList<int> kept{1};
+    for (int vlan = 10; vlan <= 400; vlan += 10) {
+        setRow(vlan, 4);  // createAndGo
+        kept << vlan;
+    }
+    const QList<int> changing{5, 20, 205, 210, 395};  // created, destroyed, created, destroyed, created
+    kept.removeAll(20);
+    kept.removeAll(210);
+
+    DefaultProfile().BulkMaxRepetitions = 3;
+    DefaultProfile().RequestsInFlight = inFlight;
+    QxSNMPRequest request;
+    request.Vars = QxSNMPVarList(kVlans, VarListKind::Table, 1);
+    QList<int> shown;
+    bool finished = false;
+    QxSNMPError last;
+    std::function<void(const QxSNMPError&, QxSNMPVarList&)> next = [&](const QxSNMPError& error, QxSNMPVarList& vars) {
+        last = error;
+        if (error.Code != 0 || error.Done) {
+            finished = true;
+            return;
+        }
+        shown << vars.Get(0).Value.toInt();
+        if (shown.size() == 4) {
+            setRow(5, 4);
+            setRow(20, 6);  // destroy
+            setRow(205, 4);
+            setRow(210, 6);
+            setRow(395, 4);
+        }
+        request.ReadAsync(next, false);
+    };
+    request.ReadAsync(next, true);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+    QCOMPARE(last.Code, 0);
+    QTRY_COMPARE(request.Outstanding, 0);
+    for (qsizetype k = 1; k < shown.size(); ++k)
+        QVERIFY2(shown[k - 1] < shown[k], qPrintable(QStringLiteral("%1 after %2").arg(shown[k]).arg(shown[k - 1])));
+    QList<int> others = shown;
+    for (int vlan : changing) others.removeAll(vlan);
+    QCOMPARE(others, kept);
 }
 
 void TestRequest::stopOrCloseWithRequestsInFlight_data()
