@@ -151,6 +151,15 @@ int MostHeldAtOnce(const QStringList& log)
     return most;
 }
 
+// Rows for a walk with 1, 2 and 4 GETBULKs in flight at most.
+void AddInFlightBounds()
+{
+    QTest::addColumn<int>("inFlight");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("4") << 4;
+}
+
 // Rows for a test that runs once synchronously and once asynchronously.
 void AddBothModes()
 {
@@ -181,7 +190,6 @@ private slots:
     void bulkFallsBackToGetNext();
     void walkKeepsItsBoundInFlight_data();
     void walkKeepsItsBoundInFlight();
-    void parallelRequestsLostFallBackToOne_data();
     void parallelRequestsLostFallBackToOne();
     void rowsComeAndGoDuringTheWalk_data();
     void rowsComeAndGoDuringTheWalk();
@@ -518,10 +526,7 @@ void TestRequest::bulkFallsBackToGetNext()
 
 void TestRequest::walkKeepsItsBoundInFlight_data()
 {
-    QTest::addColumn<int>("inFlight");
-    QTest::newRow("1") << 1;
-    QTest::newRow("2") << 2;
-    QTest::newRow("4") << 4;
+    AddInFlightBounds();
 }
 
 // Over a slow link the walk keeps GETBULKs side by side, never more than its bound, and shows
@@ -553,22 +558,14 @@ void TestRequest::walkKeepsItsBoundInFlight()
     QCOMPARE(held, inFlight);
 }
 
-void TestRequest::parallelRequestsLostFallBackToOne_data()
-{
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("value");
-    // Every second request that arrives beside another is lost.
-    QTest::newRow("dropped") << "--drop-parallel" << "2";
-}
-
 // An agent that loses requests sent side by side still gives every row, and from then on the
 // session walks it one request at a time, with GETBULK still.
 void TestRequest::parallelRequestsLostFallBackToOne()
 {
-    QFETCH(QString, fault);
-    QFETCH(QString, value);
     SimAgent agent;
-    QVERIFY2(agent.Start({QStringLiteral("--delay"), QStringLiteral("30"), fault, value}), qPrintable(agent.Error()));
+    // Every second request that arrives beside another is lost.
+    QVERIFY2(agent.Start({QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--drop-parallel"), QStringLiteral("2")}),
+             qPrintable(agent.Error()));
     DefaultProfile() = agent.Profile(1);
     DefaultProfile().Timeout = 30;
     DefaultProfile().BulkMaxRepetitions = 2;
@@ -599,10 +596,7 @@ void TestRequest::parallelRequestsLostFallBackToOne()
 
 void TestRequest::rowsComeAndGoDuringTheWalk_data()
 {
-    QTest::addColumn<int>("inFlight");
-    QTest::newRow("1") << 1;
-    QTest::newRow("2") << 2;
-    QTest::newRow("4") << 4;
+    AddInFlightBounds();
 }
 
 // Rows created and destroyed while the walk is under way (behind it and ahead of it, where
