@@ -506,12 +506,16 @@ void QxSNMPRequest::FetchAheadInParallel(const QxTarget& target, int bound)
     const std::vector<int> columns = ReadColumns();
     std::vector<std::vector<QString>> points;  // each column's streams' continuations
     size_t streams = 0;
+    std::vector<bool> goesOn;  // by stream: some column's stream can go on
     size_t fewestAhead = SIZE_MAX;
     double requestBytes = 0;
     std::vector<int> goingOn;  // columns with a stream still within their table
     for (int i : columns) {
         points.push_back(lookahead_.Continuations(i, ColumnBase(i)));
         streams = std::max(streams, points.back().size());
+        goesOn.resize(streams);
+        for (size_t k = 0; k < points.back().size(); ++k)
+            if (!points.back()[k].isEmpty()) goesOn[k] = true;
         requestBytes += ColumnBase(i).count(QLatin1Char('.')) + 8;
         if (std::any_of(points.back().begin(), points.back().end(), [](const QString& p) { return !p.isEmpty(); })) {
             goingOn.push_back(i);
@@ -534,7 +538,9 @@ void QxSNMPRequest::FetchAheadInParallel(const QxTarget& target, int bound)
         }
         if (!group.empty()) SendFetch(target, group, from, StreamUse::Continue, true);
     }
-    while (room && ahead_.inFlight < bound && streams + static_cast<size_t>(ahead_.seeds) < static_cast<size_t>(bound)) {
+    // Streams that can go on no more (past their table) leave their place to a new one.
+    const auto open = static_cast<size_t>(std::count(goesOn.begin(), goesOn.end(), true));
+    while (room && ahead_.inFlight < bound && open + static_cast<size_t>(ahead_.seeds) < static_cast<size_t>(bound)) {
         const QString point = SeedPoint(goingOn, repetitions);
         if (point.isEmpty()) return;
         std::vector<QString> from;
