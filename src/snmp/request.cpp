@@ -49,9 +49,12 @@ QxSNMPRequest::~QxSNMPRequest()
     // callback is on the stack right now cannot complete before we return, so it is not waited for.
     // While the pump is running callbacks (this request is destroyed from inside one), no other
     // answer can arrive before we return, so there is nothing to wait for.
+    // Rows fetched ahead that no read waits for are of use to nobody now: those GETBULKs are
+    // not waited for (a wait lets the window's events in, and the owner is going away).
+    const auto waitedFor = [this] { return Outstanding - inCallback_ - (ahead_.waiting ? 0 : ahead_.inFlight); };
     QElapsedTimer clock;
     clock.start();
-    while (Outstanding - inCallback_ > 0 && clock.elapsed() < kDestroyWaitMs && QCoreApplication::instance() &&
+    while (waitedFor() > 0 && clock.elapsed() < kDestroyWaitMs && QCoreApplication::instance() &&
            !QxSnmpSession::Instance().Delivering()) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
