@@ -2,7 +2,7 @@
 // call measures one thing once and prints one line of "name=value" figures; the script runs
 // it several times and takes the medians.
 //
-//   ksw-bench walk    --agent ADDR:PORT --version v1|v2c|v3 [--watch-event-loop] [--hidden] [--bulk N]
+//   ksw-bench walk    --agent ADDR:PORT --version v1|v2c|v3 [--watch-event-loop] [--hidden] [--bulk N] [--in-flight N]
 //   ksw-bench latency --agent ADDR:PORT --version v1|v2c|v3 [--gets N]
 
 #include <QApplication>
@@ -85,6 +85,8 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("hidden"), QStringLiteral("walk: read without showing the page (headless)")});
     parser.addOption({QStringLiteral("bulk"), QStringLiteral("walk: the most rows a GETBULK asks for; 0 walks with get-next"),
                       QStringLiteral("N")});
+    parser.addOption({QStringLiteral("in-flight"), QStringLiteral("walk: GETBULKs kept in flight at most"),
+                      QStringLiteral("N")});
     parser.addOption({QStringLiteral("gets"), QStringLiteral("latency: number of gets"), QStringLiteral("N"),
                       QStringLiteral("200")});
     parser.process(app);
@@ -102,6 +104,11 @@ int main(int argc, char* argv[])
         bool ok = false;
         profile.BulkMaxRepetitions = parser.value(QStringLiteral("bulk")).toInt(&ok);
         if (!ok || profile.BulkMaxRepetitions < 0) return Fail(QStringLiteral("--bulk: 0 or more expected"));
+    }
+    if (parser.isSet(QStringLiteral("in-flight"))) {
+        bool ok = false;
+        profile.RequestsInFlight = parser.value(QStringLiteral("in-flight")).toInt(&ok);
+        if (!ok || profile.RequestsInFlight < 1) return Fail(QStringLiteral("--in-flight: 1 or more expected"));
     }
 
     // Nobody is there to close a message box: its text goes to standard error instead, and the

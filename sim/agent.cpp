@@ -259,6 +259,10 @@ int Agent::Impl::onPacket(int op, netsnmp_session* s, int reqid, netsnmp_pdu* pd
         if (log.isOpen()) log.write("drop reqid=" + std::to_string(pdu->reqid));
         return 1;
     }
+    if (!delayed.empty() && faults.dropParallel()) {
+        if (log.isOpen()) log.write("drop reqid=" + std::to_string(pdu->reqid) + " (in parallel)");
+        return 1;
+    }
     if (faults.delayMs() > 0) {
         if (netsnmp_pdu* copy = snmp_clone_pdu(pdu)) {
             delayed.push_back({Clock::now() + std::chrono::milliseconds(faults.delayMs()), s, copy});

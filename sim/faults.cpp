@@ -103,6 +103,12 @@ bool Faults::dropNext()
     return static_cast<int>(random_() % 100) < settings_.dropPercent;
 }
 
+bool Faults::dropParallel()
+{
+    if (settings_.dropParallelEvery <= 0) return false;
+    return ++parallelSeen_ % settings_.dropParallelEvery == 0;
+}
+
 const PrefixFault* Faults::faultFor(const Oid& instance) const
 {
     const PrefixFault* best = nullptr;

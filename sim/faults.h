@@ -56,6 +56,8 @@ enum class BulkFault : uint8_t {
 struct FaultSettings {
     int dropPercent = 0;
     int delayMs = 0;
+    // Of the requests that arrive while another is held back (in flight), every Nth is dropped.
+    int dropParallelEvery = 0;  // 0: never
     int tooBigAbove = 0;  // 0: never
     std::vector<PrefixFault> prefixes;
     BulkFault bulk = BulkFault::None;
@@ -86,6 +88,8 @@ public:
 
     // One draw per request received, in order: the same seed drops the same requests.
     bool dropNext();
+    // Called for each request that arrives while another is held back.
+    bool dropParallel();
     bool tooBig(int varbinds) const { return settings_.tooBigAbove > 0 && varbinds > settings_.tooBigAbove; }
     int delayMs() const { return settings_.delayMs; }
     const FaultSettings& settings() const { return settings_; }
@@ -104,6 +108,7 @@ public:
 private:
     FaultSettings settings_;
     std::mt19937_64 random_;
+    int parallelSeen_ = 0;
 };
 
 }  // namespace ksw::sim

@@ -55,6 +55,8 @@ KSW-7100-16 management module reads and writes.
 Faults (all off by default, deterministic under --seed):
   --drop PERCENT           drop this share of requests (0-100), drawn per request in order
   --delay MS               answer every request MS milliseconds late (0-60000)
+  --drop-parallel N        drop every Nth request (1-1000) that arrives while another is held
+                           back by --delay: an agent that fails under parallel requests
   --too-big N              answer tooBig to requests with more than N varbinds
   --bulk MODE              answer GETBULK requests otherwise: refuse (genErr), drop (never
                            answer), stuck (answers that do not advance), too-big:N (tooBig
@@ -275,7 +277,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         }
         static const std::set<std::string> known = {
             "--listen", "--model", "--read-community", "--write-community", "--user", "--state", "--log",
-            "--seed", "--fdb-entries", "--drop", "--delay", "--too-big", "--bulk", "--fault", "--wrap", "--repeat", "--report", "--clock-rate", "--clock-start", "--rule",
+            "--seed", "--fdb-entries", "--drop", "--drop-parallel", "--delay", "--too-big", "--bulk", "--fault", "--wrap", "--repeat", "--report", "--clock-rate", "--clock-start", "--rule",
             "--counter-preset", "--unreachable", "--mba-password"};
         if (!known.count(name)) return fail("unknown option " + args[i]);
         std::string value;
@@ -316,6 +318,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         } else if (name == "--drop") {
             int& p = options.faults.dropPercent;
             if (!numberOf(value, p) || p < 0 || p > 100) return fail("--drop " + value + ": 0 to 100 expected");
+        } else if (name == "--drop-parallel") {
+            int& n = options.faults.dropParallelEvery;
+            if (!numberOf(value, n) || n < 1 || n > 1000) return fail("--drop-parallel " + value + ": 1 to 1000 expected");
         } else if (name == "--delay") {
             int& d = options.faults.delayMs;
             if (!numberOf(value, d) || d < 0 || d > 60000) return fail("--delay " + value + ": 0 to 60000 expected");

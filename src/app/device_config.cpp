@@ -90,6 +90,8 @@ void ReadDeviceConfigFile(StartupSettings& s, QxSNMPProfile& profile)
     }
     if (const QString bulk = file.Text("BulkMaxRepetitions"); !bulk.isEmpty())
         profile.BulkMaxRepetitions = file.Number("BulkMaxRepetitions", bulk, 0, kMaxBulkRepetitions);
+    if (const QString inFlight = file.Text("RequestsInFlight"); !inFlight.isEmpty())
+        profile.RequestsInFlight = file.Number("RequestsInFlight", inFlight, 1, kMaxRequestsInFlight);
 
     if (const QString password = file.Text("PrivPassword"); !password.isEmpty()) {
         security.PrivPassword = password;

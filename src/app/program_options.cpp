@@ -47,7 +47,8 @@ The file ADDRESS.cfg (ADDRESS as given with /I) in the configuration folder comp
 command line: section [Program Information], keys AgentPort, Version (0, 1 or 3),
 SecurityModel, SecurityLevel (0 = noAuthNoPriv, 1 = authNoPriv, 2 = authPriv), SecurityName,
 AuthProtocol (0 = none, 1 = HMAC-MD5, 2 = HMAC-SHA), PrivProtocol (0 = none, 1 = DES),
-ContextName, ContextEngineID, AuthPassword, PrivPassword and BulkMaxRepetitions (0 to 1000).
+ContextName, ContextEngineID, AuthPassword, PrivPassword, BulkMaxRepetitions (0 to 1000) and
+RequestsInFlight (GETBULKs a table walk keeps in flight, 1 to 16, default 4).
 The folder is the value Path of the registry section \SOFTWARE\Quorix\Vantrix5.1\MibFile,
 else Path of \SOFTWARE\Quorix\Vantrix5.1\ExePath followed by ../Conf/MBF/. A missing file is
 not an error. The file holds passwords in clear text.

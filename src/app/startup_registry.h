@@ -27,6 +27,8 @@ void ReadBulkDefault(QxSNMPProfile& profile);
 
 // The range of "BulkMaxRepetitions", here and in the device configuration file.
 inline constexpr int kMaxBulkRepetitions = 1000;
+// The range of "RequestsInFlight" in the device configuration file, from 1.
+inline constexpr int kMaxRequestsInFlight = 16;
 
 struct CatalogueFile {
     Catalogue catalogue;

@@ -70,51 +70,133 @@ bool QxBulkLookahead::Record(int column, const QString& sent, const std::vector<
     Stream s;
     s.sent = sent;
     if (!Append(s, stream) || (s.vbs.empty() && !s.endOfMib)) return false;
-    streams_.emplace(column, std::move(s));
+    streams_[column].push_back(std::move(s));
     return true;
+}
+
+void QxBulkLookahead::JoinFrom(Streams& streams, size_t at)
+{
+    while (at + 1 < streams.size()) {
+        Stream& a = streams[at];
+        const Stream& b = streams[at + 1];
+        if (!a.endOfMib) {
+            if (a.vbs.empty() || CompareOids(a.vbs.back().Oid, b.sent) < 0) return;
+            // What `a` found past b's start, b answers too: b's bindings take their place.
+            size_t keep = a.vbs.size();
+            while (keep > 0 && CompareOids(a.vbs[keep - 1].Oid, b.sent) > 0) --keep;
+            a.vbs.resize(keep);
+            a.vbs.insert(a.vbs.end(), b.vbs.begin(), b.vbs.end());
+            a.endOfMib = b.endOfMib;
+            if (a.lastReturned >= a.vbs.size()) a.lastReturned = 0;
+        }
+        // A stream that reached the end of the MIB covers everything after it.
+        streams.erase(streams.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+    }
 }
 
 bool QxBulkLookahead::Extend(int column, const QString& sent, const std::vector<const QxVb*>& stream)
 {
     const auto found = streams_.find(column);
-    if (found == streams_.end() || found->second.endOfMib || found->second.vbs.empty() ||
-        found->second.vbs.back().Oid != sent) {
-        const auto kept = found == streams_.end() ? std::nullopt : std::optional<Stream>(found->second);
-        if (Record(column, sent, stream)) return true;
-        if (kept) streams_[column] = *kept;
-        return false;
-    }
-    Stream& s = found->second;
+    if (found == streams_.end()) return Record(column, sent, stream);
+    Streams& streams = found->second;
+    size_t at = 0;
+    while (at < streams.size() &&
+           (streams[at].endOfMib || streams[at].vbs.empty() || streams[at].vbs.back().Oid != sent))
+        ++at;
+    if (at == streams.size()) return Seed(column, sent, stream);
+    Stream& s = streams[at];
     // The walk never asks below the binding before the one it was given last.
-    if (s.lastReturned >= 1) {
+    if (at == 0 && s.lastReturned >= 1) {
         s.sent = s.vbs[s.lastReturned - 1].Oid;
         s.vbs.erase(s.vbs.begin(), s.vbs.begin() + static_cast<std::ptrdiff_t>(s.lastReturned));
         s.lastReturned = 0;
     }
-    return Append(s, stream);
+    if (!Append(s, stream)) return false;  // Append leaves the stream as it was
+    JoinFrom(streams, at);
+    return true;
+}
+
+bool QxBulkLookahead::Seed(int column, const QString& sent, const std::vector<const QxVb*>& stream)
+{
+    Streams& streams = streams_[column];
+    // The first stream after `sent`; the one before it may cover `sent` already.
+    size_t at = 0;
+    while (at < streams.size() && CompareOids(streams[at].sent, sent) <= 0) ++at;
+    if (at > 0) {
+        const Stream& before = streams[at - 1];
+        if (before.endOfMib || (!before.vbs.empty() && CompareOids(before.vbs.back().Oid, sent) >= 0)) return true;
+    }
+    Stream s;
+    s.sent = sent;
+    if (!Append(s, stream)) return false;
+    if (s.vbs.empty() && !s.endOfMib) return true;
+    streams.insert(streams.begin() + static_cast<std::ptrdiff_t>(at), std::move(s));
+    JoinFrom(streams, at);
+    if (at > 0) JoinFrom(streams, at - 1);
+    return true;
 }
 
 size_t QxBulkLookahead::Ahead(int column) const
 {
     const auto found = streams_.find(column);
-    if (found == streams_.end() || found->second.vbs.empty()) return 0;
-    return found->second.vbs.size() - found->second.lastReturned - 1;
+    if (found == streams_.end() || found->second.empty() || found->second.front().vbs.empty()) return 0;
+    const Stream& s = found->second.front();
+    return s.vbs.size() - s.lastReturned - 1;
 }
+
+namespace {
+
+bool WithinColumn(const QString& oid, const QString& prefix)
+{
+    return oid.size() > prefix.size() && oid.startsWith(prefix) && oid[prefix.size()] == u'.';
+}
+
+}  // namespace
 
 std::optional<QString> QxBulkLookahead::Continuation(int column, const QString& prefix) const
 {
     const auto found = streams_.find(column);
-    if (found == streams_.end() || found->second.endOfMib || found->second.vbs.empty()) return std::nullopt;
-    const QString& last = found->second.vbs.back().Oid;
-    if (last.size() <= prefix.size() || !last.startsWith(prefix) || last[prefix.size()] != u'.') return std::nullopt;
-    return last;
+    if (found == streams_.end() || found->second.empty()) return std::nullopt;
+    const Stream& s = found->second.front();
+    if (s.endOfMib || s.vbs.empty() || !WithinColumn(s.vbs.back().Oid, prefix)) return std::nullopt;
+    return s.vbs.back().Oid;
+}
+
+std::vector<QString> QxBulkLookahead::Continuations(int column, const QString& prefix) const
+{
+    std::vector<QString> points;
+    const auto found = streams_.find(column);
+    if (found == streams_.end()) return points;
+    for (const Stream& s : found->second) {
+        const bool goesOn = !s.endOfMib && !s.vbs.empty() && WithinColumn(s.vbs.back().Oid, prefix);
+        points.push_back(goesOn ? s.vbs.back().Oid : QString());
+    }
+    return points;
+}
+
+bool QxBulkLookahead::LastSpan(int column, const QString& prefix, QString& first, QString& last, size_t& count) const
+{
+    const auto found = streams_.find(column);
+    if (found == streams_.end() || found->second.empty()) return false;
+    const Stream& s = found->second.back();
+    count = 0;
+    for (const QxVb& vb : s.vbs) {
+        if (!WithinColumn(vb.Oid, prefix)) break;
+        if (count++ == 0) first = vb.Oid;
+        last = vb.Oid;
+    }
+    return count > 0;
 }
 
 std::optional<QxVb> QxBulkLookahead::Next(int column, const QString& oid) const
 {
     const auto found = streams_.find(column);
-    if (found == streams_.end()) return std::nullopt;
-    const Stream& s = found->second;
+    if (found == streams_.end() || found->second.empty()) return std::nullopt;
+    const Streams& streams = found->second;
+    // The walk is in the first stream nearly always; a later one answers from where it was asked.
+    size_t at = 0;
+    while (at + 1 < streams.size() && CompareOids(streams[at + 1].sent, oid) <= 0) ++at;
+    const Stream& s = streams[at];
     size_t after = 0;
     if (!s.vbs.empty() && s.lastReturned < s.vbs.size() && oid == s.vbs[s.lastReturned].Oid) {
         after = s.lastReturned + 1;

@@ -39,8 +39,12 @@ struct QxSNMPProfile {
     // Rows one GETBULK of a v2c or v3 table walk asks for at most (fewer when they would not fit
     // one datagram); 0 walks with get-next only.
     qint32 BulkMaxRepetitions = kDefaultBulkMaxRepetitions;
+    // GETBULKs a v2c or v3 table walk keeps in flight to the agent at most; 1 sends the next
+    // only when the one before has been answered.
+    qint32 RequestsInFlight = kDefaultRequestsInFlight;
 
     static constexpr qint32 kDefaultBulkMaxRepetitions = 50;
+    static constexpr qint32 kDefaultRequestsInFlight = 4;
 };
 
 // The process-wide default profile. Session creation resets it to the defaults above.

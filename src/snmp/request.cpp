@@ -22,6 +22,10 @@ constexpr double kAnswerBudgetBytes = 1300;
 constexpr double kGuessedInstanceBytes = 12;
 constexpr double kGuessedValueBytes = 12;
 constexpr int kTooBig = 1;  // the error status of an answer that would not fit
+// A stream started ahead of the walk is meant to reach the next one in this many answers: the
+// rows of an answer spread unevenly, so a stream meant to take one would mostly fall short by a
+// few rows (one more exchange) or run into the next (bindings fetched twice).
+constexpr int kAnswersPerStream = 3;
 
 const QString kNotDone = QStringLiteral("(NOTDONE)");
 
@@ -35,6 +39,7 @@ QxSNMPRequest::QxSNMPRequest()
     Scope = profile.Scope;
     Security = profile.Security;
     BulkMaxRepetitions = profile.BulkMaxRepetitions;
+    RequestsInFlight = profile.RequestsInFlight;
 }
 
 QxSNMPRequest::~QxSNMPRequest()
@@ -44,9 +49,12 @@ QxSNMPRequest::~QxSNMPRequest()
     // callback is on the stack right now cannot complete before we return, so it is not waited for.
     // While the pump is running callbacks (this request is destroyed from inside one), no other
     // answer can arrive before we return, so there is nothing to wait for.
+    // Rows fetched ahead that no read waits for are of use to nobody now: those GETBULKs are
+    // not waited for (a wait lets the window's events in, and the owner is going away).
+    const auto waitedFor = [this] { return Outstanding - inCallback_ - (ahead_.waiting ? 0 : ahead_.inFlight); };
     QElapsedTimer clock;
     clock.start();
-    while (Outstanding - inCallback_ > 0 && clock.elapsed() < kDestroyWaitMs && QCoreApplication::instance() &&
+    while (waitedFor() > 0 && clock.elapsed() < kDestroyWaitMs && QCoreApplication::instance() &&
            !QxSnmpSession::Instance().Delivering()) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
@@ -388,61 +396,225 @@ int QxSNMPRequest::Repetitions(size_t columns, double requestBytes) const
 void QxSNMPRequest::ResetFetchAhead()
 {
     ++ahead_.walk;
-    ahead_.inFlight = false;
+    ahead_.inFlight = 0;
+    ahead_.from.clear();
+    ahead_.seeds = 0;
+    ahead_.seeded.clear();
     ahead_.waiting.reset();
+}
+
+int QxSNMPRequest::FetchBound(const QxTarget& target) const
+{
+    if (RequestsInFlight < 2 || QxSnmpSession::Instance().OneAtATime(target)) return 1;
+    return RequestsInFlight;
 }
 
 void QxSNMPRequest::FetchAhead(const QxTarget& target)
 {
-    if (ahead_.inFlight || !Enabled) return;
-    QxPdu bulk;
+    if (!Enabled) return;
+    const int bound = FetchBound(target);
+    if (bound > 1) {
+        FetchAheadInParallel(target, bound);
+        return;
+    }
+    if (ahead_.inFlight > 0) return;
     std::vector<int> columns;
+    std::vector<QString> from;
     double requestBytes = 0;
     size_t fewestAhead = SIZE_MAX;
     for (int i : ReadColumns()) {
-        std::optional<QString> from = lookahead_.Continuation(i, ColumnBase(i));
-        if (!from) continue;
+        std::optional<QString> last = lookahead_.Continuation(i, ColumnBase(i));
+        if (!last) continue;
         fewestAhead = std::min(fewestAhead, lookahead_.Ahead(i));
         columns.push_back(i);
-        QxVb vb;
-        vb.Oid = *from;
-        requestBytes += from->count(QLatin1Char('.')) + 1;
-        bulk.Vbs.push_back(std::move(vb));
+        requestBytes += last->count(QLatin1Char('.')) + 1;
+        from.push_back(*last);
     }
     // One answer's worth ahead is enough to keep the walk going; more would only take memory.
     if (columns.empty() || fewestAhead > static_cast<size_t>(Repetitions(columns.size(), requestBytes))) return;
+    SendFetch(target, columns, from, StreamUse::Continue, false);
+}
+
+namespace {
+
+std::vector<uint64_t> Arcs(QStringView dotted)
+{
+    std::vector<uint64_t> arcs;
+    for (QStringView piece : dotted.split(u'.')) arcs.push_back(piece.toULongLong());
+    return arcs;
+}
+
+QString Dotted(const std::vector<uint64_t>& arcs)
+{
+    QString text;
+    for (uint64_t arc : arcs) {
+        if (!text.isEmpty()) text += QLatin1Char('.');
+        text += QString::number(arc);
+    }
+    return text;
+}
+
+}  // namespace
+
+QString QxSNMPRequest::SeedPoint(const std::vector<int>& columns, int repetitions) const
+{
+    for (int i : columns) {
+        const QString prefix = ColumnBase(i);
+        QString first;
+        QString last;
+        size_t count = 0;
+        if (!lookahead_.LastSpan(i, prefix, first, last, count) || count < 2) continue;
+        std::vector<uint64_t> f = Arcs(QStringView(first).mid(prefix.size() + 1));
+        std::vector<uint64_t> l = Arcs(QStringView(last).mid(prefix.size() + 1));
+        size_t d = 0;
+        while (d < f.size() && d < l.size() && f[d] == l[d]) ++d;
+        if (d >= f.size() || d >= l.size() || l[d] <= f[d]) continue;
+        // Instances made of octets (addresses) read as one number of base 256, down to the
+        // sub-identifier after the first that differs; others by that sub-identifier alone.
+        const bool octets = std::all_of(f.begin(), f.end(), [](uint64_t a) { return a < 256; }) &&
+                            std::all_of(l.begin(), l.end(), [](uint64_t a) { return a < 256; });
+        const size_t end = octets ? d + 2 : d + 1;          // digits [begin, end)
+        const size_t begin = octets && end > 7 ? end - 7 : d;  // at most 56 bits
+        const uint64_t base = octets ? 256 : uint64_t(UINT32_MAX) + 1;
+        const auto value = [&](const std::vector<uint64_t>& arcs) {
+            uint64_t v = 0;
+            for (size_t k = begin; k < end; ++k) v = v * base + (k < arcs.size() ? arcs[k] : 0);
+            return v;
+        };
+        const uint64_t from = value(l);
+        const double perRow = static_cast<double>(from - value(f)) / static_cast<double>(count - 1);
+        // The rows so far spread evenly: the next stream starts one answer's worth further on.
+        const uint64_t step = std::max<uint64_t>(1, static_cast<uint64_t>(std::ceil(perRow * repetitions * kAnswersPerStream)));
+        std::vector<uint64_t> point(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(begin));
+        uint64_t at = from;
+        if (ahead_.seeded.size() == end && std::equal(point.begin(), point.end(), ahead_.seeded.begin()))
+            at = std::max(at, value(ahead_.seeded));
+        uint64_t limit = 1;
+        for (size_t k = begin; k < end; ++k) limit = octets ? limit * 256 : (k == begin ? base : limit);
+        if (at + step >= limit || at + step < at) return {};
+        at += step;
+        std::vector<uint64_t> digits(end - begin);
+        for (size_t k = end - begin; k-- > 0;) {
+            digits[k] = octets ? at % 256 : at;
+            if (octets) at /= 256;
+        }
+        point.insert(point.end(), digits.begin(), digits.end());
+        return Dotted(point);
+    }
+    return {};
+}
+
+void QxSNMPRequest::FetchAheadInParallel(const QxTarget& target, int bound)
+{
+    const std::vector<int> columns = ReadColumns();
+    std::vector<std::vector<QString>> points;  // each column's streams' continuations
+    size_t streams = 0;
+    std::vector<bool> goesOn;  // by stream: some column's stream can go on
+    size_t fewestAhead = SIZE_MAX;
+    double requestBytes = 0;
+    std::vector<int> goingOn;  // columns with a stream still within their table
+    for (int i : columns) {
+        points.push_back(lookahead_.Continuations(i, ColumnBase(i)));
+        streams = std::max(streams, points.back().size());
+        goesOn.resize(streams);
+        for (size_t k = 0; k < points.back().size(); ++k)
+            if (!points.back()[k].isEmpty()) goesOn[k] = true;
+        requestBytes += ColumnBase(i).count(QLatin1Char('.')) + 8;
+        if (std::any_of(points.back().begin(), points.back().end(), [](const QString& p) { return !p.isEmpty(); })) {
+            goingOn.push_back(i);
+            fewestAhead = std::min(fewestAhead, lookahead_.Ahead(i));
+        }
+    }
+    if (goingOn.empty()) return;
+    const int repetitions = Repetitions(columns.size(), requestBytes);
+    // Fetched far enough ahead of the walk, the streams wait; only those that close a gap between
+    // two streams go on.
+    const bool room = fewestAhead <= static_cast<size_t>(2 * bound * repetitions);
+    for (size_t k = 0; k < streams && ahead_.inFlight < bound; ++k) {
+        if (k + 1 == streams && !room) break;
+        std::vector<int> group;
+        std::vector<QString> from;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (k >= points[c].size() || points[c][k].isEmpty() || ahead_.from.count(points[c][k])) continue;
+            group.push_back(columns[c]);
+            from.push_back(points[c][k]);
+        }
+        if (!group.empty()) SendFetch(target, group, from, StreamUse::Continue, true);
+    }
+    // Streams that can go on no more (past their table) leave their place to a new one.
+    const auto open = static_cast<size_t>(std::count(goesOn.begin(), goesOn.end(), true));
+    while (room && ahead_.inFlight < bound && open + static_cast<size_t>(ahead_.seeds) < static_cast<size_t>(bound)) {
+        const QString point = SeedPoint(goingOn, repetitions);
+        if (point.isEmpty()) return;
+        std::vector<QString> from;
+        for (int i : goingOn) from.push_back(ColumnBase(i) + QLatin1Char('.') + point);
+        const int before = ahead_.inFlight;
+        SendFetch(target, goingOn, from, StreamUse::Seed, true);
+        if (ahead_.inFlight == before) return;  // not sent
+        ahead_.seeded = Arcs(point);
+    }
+}
+
+void QxSNMPRequest::SendFetch(const QxTarget& target, const std::vector<int>& columns,
+                              const std::vector<QString>& from, StreamUse use, bool parallel)
+{
+    QxPdu bulk;
     SetPduSecurity(bulk, Profile());
+    double requestBytes = 0;
+    for (const QString& oid : from) {
+        QxVb vb;
+        vb.Oid = oid;
+        requestBytes += oid.count(QLatin1Char('.')) + 1;
+        bulk.Vbs.push_back(std::move(vb));
+    }
     bulk.MaxRepetitions = Repetitions(columns.size(), requestBytes);
+    // Sent beside others, a fetch is not sent again: a request lost or left unanswered then
+    // shows that the agent wants one at a time, and the walk asks for those rows itself.
+    QxTarget sendTo = target;
+    if (parallel) sendTo.Retries = 0;
     const uint64_t walk = ahead_.walk;
+    const bool seed = use == StreamUse::Seed;
     try {
-        SendAsync(target, PduType::GetBulk, bulk, [this, bulk, columns, walk](int reason, const QxPdu& reply, const QxTarget&) {
-        if (walk == ahead_.walk) {
-            ahead_.inFlight = false;
-            try {
-                // A fetch ahead that fails costs nothing but itself: the walk asks again when it
-                // needs those rows, and its own exchange decides about errors.
-                (void)TakeBulkAnswer(reason, bulk, columns, reply, true);
-            } catch (...) {
-                ReportCurrentException();
-            }
-            if (std::optional<WaitingRead> waiting = std::exchange(ahead_.waiting, std::nullopt)) {
+        SendAsync(sendTo, PduType::GetBulk, bulk,
+                  [this, bulk, columns, walk, use, seed, parallel, target](int reason, const QxPdu& reply, const QxTarget&) {
+            if (walk == ahead_.walk) {
+                --ahead_.inFlight;
+                if (seed) --ahead_.seeds;
+                for (const QxVb& vb : bulk.Vbs) ahead_.from.erase(vb.Oid);
                 try {
-                    ReadAheadAsync(waiting->target, waiting->request, waiting->exchange, waiting->callback);
+                    // A fetch ahead that fails costs nothing but itself: the walk asks again when
+                    // it needs those rows, and its own exchange decides about errors.
+                    const BulkOutcome outcome = TakeBulkAnswer(reason, bulk, columns, reply, use);
+                    if (parallel && reason != SnmpErr::SessionClosing &&
+                        (outcome == BulkOutcome::GetNextRemembered || outcome == BulkOutcome::GetNextOnce))
+                        QxSnmpSession::Instance().RememberOneAtATime(target);
                 } catch (...) {
                     ReportCurrentException();
                 }
+                if (std::optional<WaitingRead> waiting = std::exchange(ahead_.waiting, std::nullopt)) {
+                    try {
+                        ReadAheadAsync(waiting->target, waiting->request, waiting->exchange, waiting->callback);
+                    } catch (...) {
+                        ReportCurrentException();
+                    }
+                } else if (parallel) {
+                    // Nobody waits: the streams this answer moved on may go on at once.
+                    FetchAhead(target);
+                }
             }
-        }
-        --Outstanding;
+            --Outstanding;
         });
-        ahead_.inFlight = true;
+        ++ahead_.inFlight;
+        if (seed) ++ahead_.seeds;
+        if (!seed)
+            for (const QString& oid : from) ahead_.from.insert(oid);
     } catch (const AppException&) {
         // Not sent: the walk asks for those rows itself when it needs them.
     }
 }
 
 QxSNMPRequest::BulkOutcome QxSNMPRequest::TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns,
-                                                        const QxPdu& answer, bool extend)
+                                                        const QxPdu& answer, StreamUse use)
 {
     if (status == SnmpErr::Timeout) return BulkOutcome::GetNextRemembered;
     if (status != 0 && status != SnmpErr::AnswerReceived) return BulkOutcome::GetNextOnce;
@@ -472,8 +644,10 @@ QxSNMPRequest::BulkOutcome QxSNMPRequest::TakeBulkAnswer(int status, const QxPdu
             stream.push_back(&answer.Vbs[at]);
             if (answer.Vbs[at].Syntax == Syntax::EndOfMibView) endedEarly = true;
         }
-        const bool kept = extend ? lookahead_.Extend(columns[k], bulk.Vbs[k].Oid, stream)
-                                 : lookahead_.Record(columns[k], bulk.Vbs[k].Oid, stream);
+        const QString& sent = bulk.Vbs[k].Oid;
+        const bool kept = use == StreamUse::Continue ? lookahead_.Extend(columns[k], sent, stream)
+                          : use == StreamUse::Seed   ? lookahead_.Seed(columns[k], sent, stream)
+                                                     : lookahead_.Record(columns[k], sent, stream);
         if (!kept) return BulkOutcome::GetNextRemembered;
     }
     for (const QxVb& vb : answer.Vbs)
@@ -511,8 +685,10 @@ void QxSNMPRequest::ReadAheadAsync(const QxTarget& target, const QxPdu& request,
         FetchAhead(target);
         return;
     }
-    if (ahead_.inFlight) {
-        // The rows asked for are on their way.
+    if (ahead_.inFlight > 0) {
+        // The rows asked for are on their way, or the walk asks for them once the fetches in
+        // flight are back; columns left out while every fetch was taken go now.
+        FetchAhead(target);
         ahead_.waiting = WaitingRead{target, request, exchange, callback};
         return;
     }

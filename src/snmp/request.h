@@ -5,7 +5,10 @@
 //
 // SNMPv2c and v3 walks fetch ahead with GETBULK (bulk_lookahead.h): each row is still the answer
 // a get-next of the columns would get, taken from rows already received where it can be, so a
-// walk shows the same rows in far fewer exchanges. An agent that refuses GETBULK (an error, no
+// walk shows the same rows in far fewer exchanges. Over a slow link the fetches for different
+// columns travel side by side (RequestsInFlight); an agent that drops, delays past the time-out
+// or refuses a request sent beside another is walked one request at a time from then on, and
+// the session remembers it. An agent that refuses GETBULK (an error, no
 // answer, answers that do not advance) is walked with get-next from where the walk stands, and
 // the session remembers it. SNMPv1 walks use get-next.
 //
@@ -76,6 +79,8 @@ public:
     int32_t Outstanding = 0;
     // The most rows a GETBULK asks for (the profile's); 0 walks tables with get-next only.
     int32_t BulkMaxRepetitions;
+    // GETBULKs a walk keeps in flight at most (the profile's); fewer than 2 fetches one at a time.
+    int32_t RequestsInFlight;
     // A single-instance read of a row the agent may not have (a counter monitor's poll): the
     // exception values of its answer leave "(NULL)" in the values, for the binding to take as no
     // row, instead of failing the read.
@@ -115,13 +120,26 @@ private:
     // The GETBULK for the columns of `request` the lookahead does not know; `columns` gets their
     // descriptors.
     QxPdu BulkRequest(const QxPdu& request, std::vector<int>& columns) const;
-    // `extend`: the answer continues the columns' streams (a fetch ahead) rather than replacing them.
+    // What an answer's streams are to the columns' streams: in their place (the walk's own
+    // exchange), their continuation (a fetch ahead), or new streams ahead of them.
+    enum class StreamUse { Replace, Continue, Seed };
     BulkOutcome TakeBulkAnswer(int status, const QxPdu& bulk, const std::vector<int>& columns, const QxPdu& answer,
-                               bool extend = false);
+                               StreamUse use = StreamUse::Replace);
     int Repetitions(size_t columns, double requestBytes) const;
-    // While the walk takes rows from what it has, the next GETBULK is on its way: one at a time,
-    // for the columns still within their table.
+    // While the walk takes rows from what it has, the next GETBULKs are on their way, for the
+    // columns still within their table: one at a time when the agent takes one at a time, else
+    // up to RequestsInFlight side by side, each going on from where one of the columns' streams
+    // ends or starting a new stream further on (SeedPoint).
     void FetchAhead(const QxTarget& target);
+    void FetchAheadInParallel(const QxTarget& target, int bound);
+    // How many GETBULKs may fetch ahead at once for this agent.
+    int FetchBound(const QxTarget& target) const;
+    // The instance (dotted) from which a new stream starts about one answer past the furthest
+    // point known or asked for, judged by how the instances of the last stream run; empty when
+    // they tell nothing.
+    QString SeedPoint(const std::vector<int>& columns, int repetitions) const;
+    void SendFetch(const QxTarget& target, const std::vector<int>& columns, const std::vector<QString>& from,
+                   StreamUse use, bool parallel);
     void ResetFetchAhead();
     // Synchronous: fills `answer` from GETBULKs; false when the walk goes on with get-next.
     bool ReadAheadSync(const QxTarget& target, const QxPdu& request, QxPdu& answer);
@@ -153,7 +171,10 @@ private:
         Callback callback;
     };
     struct FetchAheadState {
-        bool inFlight = false;
+        int inFlight = 0;
+        std::set<QString> from;  // where those go on from: one fetch per stream at most
+        int seeds = 0;           // those of them that start new streams
+        std::vector<uint64_t> seeded;  // the instance the furthest stream of this walk started from
         uint64_t walk = 0;  // answers of another walk's fetch are dropped
         std::optional<WaitingRead> waiting;
     } ahead_;

@@ -114,6 +114,7 @@ struct QxSnmpSession::Impl {
     QxRequestHandle nextHandle = 1;
     bool processing = false;
     std::set<QString> bulkRefused;  // transport addresses
+    std::set<QString> oneAtATime;   // the same, for agents that fail under parallel requests
 
     int TransportFor(const QxTarget& target, Transport*& transport);
     int Send(QxRequestHandle handle);
@@ -565,6 +566,16 @@ bool QxSnmpSession::RefusesBulk(const QxTarget& target) const
 void QxSnmpSession::RememberBulkRefused(const QxTarget& target)
 {
     d->bulkRefused.insert(AgentKey(target));
+}
+
+bool QxSnmpSession::OneAtATime(const QxTarget& target) const
+{
+    return d->oneAtATime.count(AgentKey(target)) != 0;
+}
+
+void QxSnmpSession::RememberOneAtATime(const QxTarget& target)
+{
+    d->oneAtATime.insert(AgentKey(target));
 }
 
 bool QxSnmpSession::HasPendingWork() const

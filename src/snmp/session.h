@@ -99,6 +99,10 @@ public:
     // advance), kept for the session's life: their walks use get-next.
     bool RefusesBulk(const QxTarget& target) const;
     void RememberBulkRefused(const QxTarget& target);
+    // Agents that drop, delay or refuse requests sent while others are in flight, kept for the
+    // session's life: their walks keep one request in flight.
+    bool OneAtATime(const QxTarget& target) const;
+    void RememberOneAtATime(const QxTarget& target);
 
     // Handles every datagram and time-out that is pending, without waiting, then runs the
     // callbacks of the finished exchanges. Does nothing when called from inside a callback.

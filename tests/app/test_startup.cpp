@@ -96,6 +96,8 @@ private slots:
     void helpPathKeyUnavailable();
     void bulkMaximum_data();
     void bulkMaximum();
+    void requestsInFlight_data();
+    void requestsInFlight();
 
 private:
     StartupOutcome Run(const QStringList& parameters);
@@ -391,6 +393,36 @@ void TestStartup::bulkMaximum()
         QCOMPARE(profile_.BulkMaxRepetitions, maximum);
     } catch (const AppException& error) {
         QCOMPARE(maximum, -1);
+        QCOMPARE(error.message(), QString(message).arg(fixture_->configDirectory() + "10.0.0.5.cfg"));
+    }
+}
+
+void TestStartup::requestsInFlight_data()
+{
+    QTest::addColumn<QString>("file");  // the configuration file's key; empty: not there
+    QTest::addColumn<int>("inFlight");  // -1: start-up refuses
+    QTest::addColumn<QString>("message");
+    QTest::newRow("default") << "" << QxSNMPProfile::kDefaultRequestsInFlight << "";
+    QTest::newRow("one at a time") << "1" << 1 << "";
+    QTest::newRow("most") << "16" << 16 << "";
+    QTest::newRow("none") << "0" << -1 << "'0' is out of range (1 to 16) for \"RequestsInFlight\" in %1";
+    QTest::newRow("beyond range") << "17" << -1 << "'17' is out of range (1 to 16) for \"RequestsInFlight\" in %1";
+}
+
+// GETBULKs a table walk keeps in flight to the agent: the device configuration file's key.
+void TestStartup::requestsInFlight()
+{
+    QFETCH(QString, file);
+    QFETCH(int, inFlight);
+    QFETCH(QString, message);
+    QString keys = ConfigKeys({});
+    if (!file.isEmpty()) keys += "RequestsInFlight=" + file + "\n";
+    fixture_->writeConfigFile("10.0.0.5", keys);
+    try {
+        Run(kAgent + QStringList{"/Rp"});
+        QCOMPARE(profile_.RequestsInFlight, inFlight);
+    } catch (const AppException& error) {
+        QCOMPARE(inFlight, -1);
         QCOMPARE(error.message(), QString(message).arg(fixture_->configDirectory() + "10.0.0.5.cfg"));
     }
 }

@@ -26,6 +26,7 @@
 #include "list_clicks.h"
 #include "page_fixture.h"
 #include "platform/message_box.h"
+#include "snmp/bulk_lookahead.h"
 #include "message_area.h"
 #include "sim_agent.h"
 #include "snmp_tools.h"
@@ -150,7 +151,8 @@ private:
     // ksw-sim with the row's seed, refusing every SET: the page's rows stay as they are, and its
     // log still shows what each SET addressed.
     bool StartSim(const SelectionRow& row);
-    // The instances the page's walks read under the entry since the mark, in the order read.
+    // The instances the page's walks read under the entry since the mark, in the table's order
+    // (the answers to GETBULKs in flight side by side come in any order).
     QStringList InstancesRead(const QString& entry, int mark) const;
     // The instances every SET since the mark addresses under the entry (one per varbind).
     QStringList InstancesWritten(const QString& entry, int mark) const;
@@ -253,6 +255,7 @@ QStringList TestListSelection::InstancesRead(const QString& entry, int mark) con
             if (!instance.isEmpty() && !instances.contains(instance)) instances << instance;
         }
     }
+    std::sort(instances.begin(), instances.end(), [](const QString& a, const QString& b) { return CompareOids(a, b) < 0; });
     return instances;
 }
 

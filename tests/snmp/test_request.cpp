@@ -36,6 +36,19 @@ const QxSNMPVarDesc kSparse[] = {
     {nullptr},
 };
 
+// The VLANs of the static table (the index is not read), and a row of it to create or destroy.
+const QxSNMPVarDesc kVlans[] = {
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanIndex", VarType::Integer, AccessIndex},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.1", "dot1qVlanStaticName", VarType::DisplayString, AccessRead},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanStaticRowStatus", VarType::Integer, AccessRead},
+    {nullptr},
+};
+const QxSNMPVarDesc kVlanRow[] = {
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanIndex", VarType::Integer, AccessIndex | AccessRead},
+    {"1.3.6.1.2.1.17.7.1.4.3.1.5", "dot1qVlanStaticRowStatus", VarType::Integer, AccessRead | AccessWrite},
+    {nullptr},
+};
+
 const QxSNMPVarDesc kPortWrite[] = {
     {"1.3.6.1.2.1.2.2.1.1", "ifIndex", VarType::Integer, AccessIndex | AccessRead},
     {"1.3.6.1.2.1.2.2.1.7", "ifAdminStatus", VarType::Integer, AccessRead | AccessWrite},
@@ -119,6 +132,34 @@ QxSNMPError ReadOnce(QxSNMPRequest& request)
     return outcome;
 }
 
+// The most requests the agent held at once (received, neither answered nor dropped), from a
+// log of an agent that answers late: what a walk had in flight.
+int MostHeldAtOnce(const QStringList& log)
+{
+    static const QRegularExpression event(QStringLiteral(R"( (recv|send|drop) (?:\S+ )*?reqid=(\d+))"));
+    QSet<QString> held;
+    int most = 0;
+    for (const QString& line : log) {
+        const auto match = event.match(line);
+        if (!match.hasMatch()) continue;
+        if (match.captured(1) == QLatin1String("recv"))
+            held.insert(match.captured(2));
+        else
+            held.remove(match.captured(2));
+        most = std::max(most, static_cast<int>(held.size()));
+    }
+    return most;
+}
+
+// Rows for a walk with 1, 2 and 4 GETBULKs in flight at most.
+void AddInFlightBounds()
+{
+    QTest::addColumn<int>("inFlight");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("4") << 4;
+}
+
 // Rows for a test that runs once synchronously and once asynchronously.
 void AddBothModes()
 {
@@ -147,6 +188,13 @@ private slots:
     void bulkShowsWhatGetNextShows();
     void bulkFallsBackToGetNext_data();
     void bulkFallsBackToGetNext();
+    void walkKeepsItsBoundInFlight_data();
+    void walkKeepsItsBoundInFlight();
+    void parallelRequestsLostFallBackToOne();
+    void rowsComeAndGoDuringTheWalk_data();
+    void rowsComeAndGoDuringTheWalk();
+    void stopOrCloseWithRequestsInFlight_data();
+    void stopOrCloseWithRequestsInFlight();
     void walkThatDoesNotAdvance_data();
     void walkThatDoesNotAdvance();
     void getOfMissingObjects_data();
@@ -302,6 +350,8 @@ void TestRequest::tableWalk_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("bulk");  // the most rows a GETBULK asks for; 0 walks with get-next
+    // One GETBULK at a time here, for the exchanges of a walk; the rows of walks with more in
+    // flight are compared in bulkShowsWhatGetNextShows.
     QTest::newRow("sync v2c, get-next") << false << 1 << int(VarListKind::Table) << 0;
     QTest::newRow("async v2c, get-next") << true << 1 << int(VarListKind::Table) << 0;
     QTest::newRow("sync v2c, bulk") << false << 1 << int(VarListKind::Table) << 50;
@@ -321,6 +371,7 @@ void TestRequest::tableWalk()
     QFETCH(int, bulk);
     DefaultProfile() = sim_.Profile(version);
     DefaultProfile().BulkMaxRepetitions = bulk;
+    DefaultProfile().RequestsInFlight = 1;
     QxSNMPRequest request;
     request.Vars = QxSNMPVarList(kIfTable, static_cast<uint8_t>(kind), 1);
     const int mark = sim_.LogMark();
@@ -377,11 +428,15 @@ void TestRequest::bulkShowsWhatGetNextShows_data()
     QTest::addColumn<bool>("async");
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("bulk");
+    QTest::addColumn<int>("inFlight");  // GETBULKs fetching ahead at once (asynchronous walks)
     const char* names[] = {"ifTable", "sparse", "derived", "last object", "beyond the MIB"};
     for (int table = 0; table < 5; ++table)
-        for (int bulk : {1, 3, 50})
-            for (bool async : {false, true})
-                QTest::addRow("%s, %d rows a bulk, %s", names[table], bulk, async ? "async" : "sync") << async << table << bulk;
+        for (int bulk : {1, 3, 50}) {
+            QTest::addRow("%s, %d rows a bulk, sync", names[table], bulk) << false << table << bulk << 1;
+            for (int inFlight : {1, 2, 4})
+                QTest::addRow("%s, %d rows a bulk, async, %d in flight", names[table], bulk, inFlight)
+                    << true << table << bulk << inFlight;
+        }
 }
 
 // The rows of a bulk walk are the get-next walk's, column by column, whatever the number of rows
@@ -392,10 +447,12 @@ void TestRequest::bulkShowsWhatGetNextShows()
     QFETCH(bool, async);
     QFETCH(int, table);
     QFETCH(int, bulk);
+    QFETCH(int, inFlight);
     const QxSNMPVarDesc* tables[] = {kIfTable, kSparse, kDerived, kLastObject, kBeyondMib};
     const int indexCounts[] = {1, 1, 1, 0, 0};
     auto walk = [&](int repetitions, QxSNMPError& last) {
         DefaultProfile().BulkMaxRepetitions = repetitions;
+        DefaultProfile().RequestsInFlight = inFlight;
         QxSNMPRequest request;
         request.Vars = QxSNMPVarList(tables[table], VarListKind::Table, indexCounts[table]);
         QList<QStringList> rows = Walk(request, async, &last);
@@ -465,6 +522,197 @@ void TestRequest::bulkFallsBackToGetNext()
             QCOMPARE(nexts.size(), 17);
         }
     }
+}
+
+void TestRequest::walkKeepsItsBoundInFlight_data()
+{
+    AddInFlightBounds();
+}
+
+// Over a slow link the walk keeps GETBULKs side by side, never more than its bound, and shows
+// the rows a get-next walk shows.
+void TestRequest::walkKeepsItsBoundInFlight()
+{
+    QFETCH(int, inFlight);
+    SimAgent slow;
+    QVERIFY2(slow.Start({QStringLiteral("--delay"), QStringLiteral("30")}), qPrintable(slow.Error()));
+    DefaultProfile() = slow.Profile(1);
+    DefaultProfile().BulkMaxRepetitions = 0;
+    QxSNMPRequest byGetNext;
+    byGetNext.Vars = QxSNMPVarList(kIfTable, VarListKind::Table, 1);
+    const QList<QStringList> expected = Walk(byGetNext, true);
+    QCOMPARE(expected.size(), 16);
+
+    DefaultProfile().BulkMaxRepetitions = 2;
+    DefaultProfile().RequestsInFlight = inFlight;
+    const int mark = slow.LogMark();
+    QxSNMPRequest request;
+    request.Vars = QxSNMPVarList(kIfTable, VarListKind::Table, 1);
+    QxSNMPError last;
+    QCOMPARE(Walk(request, true, &last), expected);
+    QCOMPARE(last.Code, 0);
+    QTRY_COMPARE(request.Outstanding, 0);
+    QCOMPARE(slow.Received("GETNEXT", mark).size(), 0);
+    const int held = MostHeldAtOnce(slow.LogLines(mark));
+    // The fetches of the four columns go out together, long before the first of them is answered.
+    QCOMPARE(held, inFlight);
+}
+
+// An agent that loses requests sent side by side still gives every row, and from then on the
+// session walks it one request at a time, with GETBULK still.
+void TestRequest::parallelRequestsLostFallBackToOne()
+{
+    SimAgent agent;
+    // Every second request that arrives beside another is lost.
+    QVERIFY2(agent.Start({QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--drop-parallel"), QStringLiteral("2")}),
+             qPrintable(agent.Error()));
+    DefaultProfile() = agent.Profile(1);
+    DefaultProfile().Timeout = 30;
+    DefaultProfile().BulkMaxRepetitions = 2;
+    DefaultProfile().RequestsInFlight = 4;
+    QList<QStringList> expected;
+    for (int k = 1; k <= 16; ++k) expected << QStringList{QString::number(k), QStringLiteral("KSW-7116 Port %1").arg(k), "6"};
+    for (int walk = 0; walk < 2; ++walk) {
+        const int mark = agent.LogMark();
+        QxSNMPRequest request;
+        request.Vars = QxSNMPVarList(kIfTable, VarListKind::Table, 1);
+        QxSNMPError last;
+        const QList<QStringList> rows = Walk(request, true, &last);
+        QCOMPARE(last.Code, 0);
+        QCOMPARE(rows.size(), expected.size());
+        for (qsizetype k = 0; k < rows.size(); ++k) QCOMPARE(rows[k].mid(0, 3), expected[k]);
+        QTRY_COMPARE(request.Outstanding, 0);
+        const QStringList log = agent.LogLines(mark);
+        const qsizetype lost = log.filter(QStringLiteral("(in parallel)")).size();
+        QCOMPARE(agent.Received("GETNEXT", mark).size(), 0);
+        if (walk == 0) {
+            QVERIFY2(lost >= 1, qPrintable(log.join(u'\n')));
+        } else {
+            QCOMPARE(lost, 0);
+            QCOMPARE(MostHeldAtOnce(log), 1);
+        }
+    }
+}
+
+void TestRequest::rowsComeAndGoDuringTheWalk_data()
+{
+    AddInFlightBounds();
+}
+
+// Rows created and destroyed while the walk is under way (behind it and ahead of it, where
+// streams started ahead may already have been): every other row is shown once, in order.
+void TestRequest::rowsComeAndGoDuringTheWalk()
+{
+    QFETCH(int, inFlight);
+    SimAgent slow;
+    QVERIFY2(slow.Start({QStringLiteral("--delay"), QStringLiteral("20")}), qPrintable(slow.Error()));
+    DefaultProfile() = slow.Profile(1);
+    const auto setRow = [](int vlan, int status) {
+        QxSNMPRequest write;
+        write.Vars = QxSNMPVarList(kVlanRow, VarListKind::Table, 1);
+        write.Vars.Get(0).Value = QString::number(vlan);
+        write.Vars.Get(1).Value = QString::number(status);
+        write.WriteSync();
+    };
+    QList<int> kept{1};
+    for (int vlan = 10; vlan <= 400; vlan += 10) {
+        setRow(vlan, 4);  // createAndGo
+        kept << vlan;
+    }
+    const QList<int> changing{5, 20, 205, 210, 395};  // created, destroyed, created, destroyed, created
+    kept.removeAll(20);
+    kept.removeAll(210);
+
+    DefaultProfile().BulkMaxRepetitions = 3;
+    DefaultProfile().RequestsInFlight = inFlight;
+    QxSNMPRequest request;
+    request.Vars = QxSNMPVarList(kVlans, VarListKind::Table, 1);
+    QList<int> shown;
+    bool finished = false;
+    QxSNMPError last;
+    std::function<void(const QxSNMPError&, QxSNMPVarList&)> next = [&](const QxSNMPError& error, QxSNMPVarList& vars) {
+        last = error;
+        if (error.Code != 0 || error.Done) {
+            finished = true;
+            return;
+        }
+        shown << vars.Get(0).Value.toInt();
+        if (shown.size() == 4) {
+            setRow(5, 4);
+            setRow(20, 6);  // destroy
+            setRow(205, 4);
+            setRow(210, 6);
+            setRow(395, 4);
+        }
+        request.ReadAsync(next, false);
+    };
+    request.ReadAsync(next, true);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+    QCOMPARE(last.Code, 0);
+    QTRY_COMPARE(request.Outstanding, 0);
+    for (qsizetype k = 1; k < shown.size(); ++k)
+        QVERIFY2(shown[k - 1] < shown[k], qPrintable(QStringLiteral("%1 after %2").arg(shown[k]).arg(shown[k - 1])));
+    QList<int> others = shown;
+    for (int vlan : changing) others.removeAll(vlan);
+    QCOMPARE(others, kept);
+}
+
+void TestRequest::stopOrCloseWithRequestsInFlight_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("stop") << false;
+    QTest::newRow("close") << true;
+}
+
+// Stopped (Enabled cleared) while a row is being read, or destroyed from a row's callback, while
+// GETBULKs are on their way,
+// the walk sends nothing more; their answers still arrive and touch nothing that is gone (the
+// sanitizers watch this).
+void TestRequest::stopOrCloseWithRequestsInFlight()
+{
+    QFETCH(bool, close);
+    SimAgent slow;
+    QVERIFY2(slow.Start({QStringLiteral("--delay"), QStringLiteral("30")}), qPrintable(slow.Error()));
+    DefaultProfile() = slow.Profile(1);
+    DefaultProfile().BulkMaxRepetitions = 1;
+    DefaultProfile().RequestsInFlight = 4;
+    auto* request = new QxSNMPRequest;
+    request->Vars = QxSNMPVarList(kIfTable, VarListKind::Table, 1);
+    const int mark = slow.LogMark();
+    int rows = 0;
+    bool finished = false;
+    qsizetype sentAtStop = -1;
+    std::function<void(const QxSNMPError&, QxSNMPVarList&)> next = [&](const QxSNMPError& error, QxSNMPVarList&) {
+        // Stopped, the read under way ends with a row or with none; nothing reads again.
+        if (error.Code != 0 || error.Done || !request->Enabled) {
+            finished = true;
+            return;
+        }
+        if (++rows == 3) {
+            sentAtStop = slow.Received("GETBULK", mark).size();
+            if (close) {
+                delete request;
+                request = nullptr;
+                finished = true;
+                return;
+            }
+            // Stop as the page's button does: while the next row is being read.
+            request->ReadAsync(next, false);
+            request->Enabled = false;
+            return;
+        }
+        request->ReadAsync(next, false);
+    };
+    request->ReadAsync(next, true);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(QxSnmpSession::Instance().OutstandingCount(), 0, 10000);
+    if (request) QTRY_COMPARE(request->Outstanding, 0);
+    delete request;
+    QCOMPARE(rows, 3);
+    QVERIFY(sentAtStop >= 1);
+    // Those already on their way (the agent may not have logged them yet) and no other.
+    const qsizetype sent = slow.Received("GETBULK", mark).size();
+    QVERIFY2(sent <= sentAtStop + 4, qPrintable(QStringLiteral("%1 after %2").arg(sent).arg(sentAtStop)));
 }
 
 void TestRequest::walkThatDoesNotAdvance_data()
