@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +28,7 @@
 #include "guarded.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/settings_file.h"
 #include "values/sort_key.h"
 #include "values/table_text.h"
 
@@ -407,6 +410,53 @@ QxListView::QxListView(QWidget* parent)
     addAction(find);
     filter_->installEventFilter(this);
     ShowFilterCount();
+    // A width a person sets is the width of that column on that page from now on.
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (sizing_ || size <= 0 || column >= ColumnCount() || isColumnHidden(column)) return;
+        ksw::platform::WriteSetting(WidthsSection(), ColumnCaption(column), QString::number(size));
+    });
+}
+
+// The page (its window's class or name, as the window title carries the agent) and the
+// table (its captions).
+QString QxListView::WidthsSection() const
+{
+    const QWidget* page = window();
+    QString name = page && !page->objectName().isEmpty() ? page->objectName()
+                                                          : QString::fromLatin1(page ? page->metaObject()->className() : "");
+    QStringList captions;
+    for (int column = 0; column < ColumnCount(); ++column) captions << ColumnCaption(column);
+    const QByteArray table = QCryptographicHash::hash(captions.join(QLatin1Char('\t')).toUtf8(), QCryptographicHash::Md5);
+    return QStringLiteral("ColumnWidths.%1.%2.%3").arg(name, objectName(), QString::fromLatin1(table.toHex().left(12)));
+}
+
+void QxListView::FitColumns()
+{
+    if (model_->rowCount() == 0) return;
+    fitted_ = true;
+    const QScopedValueRollback programSizes(sizing_, true);
+    const QString section = WidthsSection();
+    const QFontMetrics metrics = fontMetrics();
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    const int widest = std::max(viewport()->width() / 2, 30 * metrics.averageCharWidth());
+    // The first rows stand for the rest: measuring thousands would stall the window.
+    const int sample = std::min(model_->rowCount(), 200);
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (isColumnHidden(column)) continue;
+        if (const auto saved = ksw::platform::ReadSetting(section, ColumnCaption(column))) {
+            bool ok = false;
+            const int width = saved->toInt(&ok);
+            if (ok && width > 0) {
+                setColumnWidth(column, width);
+                continue;
+            }
+        }
+        if (!fitToRows_.value(column)) continue;
+        int width = columnWidth(column);
+        for (int place = 0; place < sample; ++place)
+            width = std::max(width, metrics.horizontalAdvance(Cell(RowAtPlace(place), column)) + margin);
+        setColumnWidth(column, std::min(width, widest));
+    }
 }
 
 bool QxListView::eventFilter(QObject* watched, QEvent* event)
@@ -436,12 +486,16 @@ int QxListView::ColumnCount() const
 void QxListView::ClearColumns()
 {
     model_->SetCaptions({});
+    fitToRows_.clear();
+    fitted_ = false;
 }
 
 void QxListView::AddColumn(const QString& caption, int width)
 {
     model_->AddCaption(caption, width == 0);
     const int column = model_->ColumnCount() - 1;
+    fitToRows_ << (width < 0);
+    const QScopedValueRollback programSizes(sizing_, true);
     if (width == 0) {
         setColumnHidden(column, true);
         return;
@@ -504,6 +558,7 @@ void QxListView::ShowHeldRows()
     showRowsTimer_->stop();
     if (!HasHeldRows()) return;
     model_->ShowHeld();
+    if (!fitted_) FitColumns();
     ShowFilterCount();
     emit RowsShown();
 }
@@ -695,17 +750,19 @@ void QxListView::SetExportSource(std::function<QString()> source)
 bool QxListView::ExportRows()
 {
     ShowHeldRows();
-    // "<page> <agent> <date>.csv", without characters file systems refuse.
+    // "<page> <agent> <date>.csv" (most page captions name the agent already), without the
+    // characters file systems refuse.
     QStringList parts;
     const QString page = window() ? window()->windowTitle() : QString();
     if (!page.isEmpty()) parts << page;
     const QString source = exportSource_ ? exportSource_() : QString();
-    if (!source.isEmpty()) parts << source;
+    if (!source.isEmpty() && !page.contains(source)) parts << source;
     parts << QDate::currentDate().toString(Qt::ISODate);
     QString name = parts.join(QLatin1Char(' '));
     static const QString refused = QStringLiteral("/\\:*?\"<>|");
     for (QChar& c : name)
-        if (refused.contains(c) || c < QLatin1Char(' ')) c = QLatin1Char('_');
+        if (refused.contains(c) || c < QLatin1Char(' ')) c = QLatin1Char(' ');
+    name = name.simplified();
 
     SaveFileRequest request;
     request.owner = this;

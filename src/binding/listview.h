@@ -32,7 +32,8 @@ public:
 
     int ColumnCount() const;
     void ClearColumns();
-    // Width 0 hides the column; -1 fits the header text.
+    // Width 0 hides the column; -1 fits the header text, and the texts of the first rows shown
+    // once they come (unless a person set that column's width on this page before).
     void AddColumn(const QString& caption, int width = -1);
     QString ColumnCaption(int column) const;
 
@@ -102,11 +103,16 @@ private:
     QString CellText(int row, int column) const;
     QString RowsText(const std::vector<int>& rows) const;
     void CopyText(const QString& text) const;
+    QString WidthsSection() const;
+    void FitColumns();
 
     QxListViewModel* model_;
     QTimer* showRowsTimer_;
     int selectedRow_ = -1;  // as last sent with SelectionChanged
     bool keepingSelection_ = false;  // the filter changed: the row selected stays, unannounced
+    QList<bool> fitToRows_;  // per column: added with width -1
+    bool fitted_ = false;    // the first rows have sized the columns
+    bool sizing_ = false;    // widths set by the program, not by a person
     QLineEdit* filter_ = nullptr;
     QLabel* filterCount_ = nullptr;
     std::function<QString()> exportSource_;

@@ -1,0 +1,18 @@
+#pragma once
+// The module's own settings (how a person left the windows: the widths of a list's columns),
+// kept in one INI file apart from the platform's registry. The file is $KSW_SETTINGS, else
+// $XDG_CONFIG_HOME/ksw7100/settings.ini ($XDG_CONFIG_HOME defaults to ~/.config).
+
+#include <QString>
+#include <optional>
+
+namespace ksw::platform {
+
+QString SettingsFilePath();
+
+std::optional<QString> ReadSetting(const QString& section, const QString& key);
+// Creates the file (and its directory) when it is missing; a file that cannot be written
+// keeps what it had.
+void WriteSetting(const QString& section, const QString& key, const QString& value);
+
+}  // namespace ksw::platform
