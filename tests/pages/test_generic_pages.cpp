@@ -415,6 +415,10 @@ void TestGenericPages::sortedAndFilteredDeleteTheSelectedRow()
         const ToolRun run = runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), peer) + assignments);
         QVERIFY2(run.ok(), qPrintable(run.err));
     };
+    const auto cleanup = qScopeGuard([&] {
+        for (int vlan : {4, 30, 200})
+            runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), peer) + QStringList{QStringLiteral("%1.5.%2").arg(kVlanEntry).arg(vlan), "i", "6"});
+    });
     // Agent order 1 default, 4 zulu, 30 alpha, 200 mike; by name: alpha default mike zulu.
     for (const auto& [vlan, name] : {std::pair{4, "zulu"}, std::pair{30, "alpha"}, std::pair{200, "mike"}})
         set({QStringLiteral("%1.1.%2").arg(kVlanEntry).arg(vlan), "s", QString::fromLatin1(name),
@@ -445,14 +449,14 @@ void TestGenericPages::sortedAndFilteredDeleteTheSelectedRow()
     QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClicks(list->FilterField(), QStringLiteral("ZU"));
     QTest::keyClick(list->FilterField(), Qt::Key_Down);  // back to the rows
+    QVERIFY(list->hasFocus());
     QCOMPARE(list->VisibleRowCount(), 1);
-    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);  // the list's first row is current, not selected yet
     QCOMPARE(list->Cell(list->SelectedRow(), 0), QStringLiteral("4"));
     mark = sim_.LogMark();
     Button(form.get(), "btnDelete")->click();
     QCOMPARE(sim_.Received("SET", mark), QStringList{kVlanEntry + ".5.4=INTEGER:6"});
     QTRY_VERIFY_WITH_TIMEOUT(list->RowCount() == 2 && !form->Binding()->Busy(), 10000);
-    set({QStringLiteral("%1.5.30").arg(kVlanEntry), "i", "6"});
 }
 
 void TestGenericPages::deleteCancelledSendsNothing()
