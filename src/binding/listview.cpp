@@ -721,7 +721,9 @@ void QxListView::keyPressEvent(QKeyEvent* event)
 
 void QxListView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QModelIndex index = indexAt(viewport()->mapFrom(this, event->pos()));
+    // The position is the viewport's.
+    const QPoint at = event->pos();
+    const QModelIndex index = viewport()->rect().contains(at) ? indexAt(at) : QModelIndex();
     const int row = index.isValid() ? model_->RowAt(index.row()) : -1;
     const int column = index.column();
     // Not exec(): a menu's own event loop would let the page close under it.

@@ -5,13 +5,18 @@
 
 namespace ksw::platform {
 
-QString SettingsFilePath()
+QString ConfigFilePath(const char* override, const QString& name)
 {
-    const QString explicitFile = qEnvironmentVariable("KSW_SETTINGS");
+    const QString explicitFile = qEnvironmentVariable(override);
     if (!explicitFile.isEmpty()) return explicitFile;
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (configHome.isEmpty()) configHome = QDir::homePath() + QStringLiteral("/.config");
-    return configHome + QStringLiteral("/ksw7100/settings.ini");
+    return configHome + QStringLiteral("/ksw7100/") + name;
+}
+
+QString SettingsFilePath()
+{
+    return ConfigFilePath("KSW_SETTINGS", QStringLiteral("settings.ini"));
 }
 
 std::optional<QString> ReadSetting(const QString& section, const QString& key)

@@ -10,6 +10,10 @@ namespace ksw::platform {
 
 QString SettingsFilePath();
 
+// The module's file `name` in its configuration folder ($XDG_CONFIG_HOME/ksw7100, by default
+// ~/.config/ksw7100), unless the environment variable `override` names a file.
+QString ConfigFilePath(const char* override, const QString& name);
+
 std::optional<QString> ReadSetting(const QString& section, const QString& key);
 // Creates the file (and its directory) when it is missing; a file that cannot be written
 // keeps what it had.

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "binding/listview.h"
@@ -32,6 +33,22 @@ QStringList Shown(const QxListView* view, int column)
     QStringList texts;
     for (int place = 0; place < view->VisibleRowCount(); ++place) texts << view->Cell(view->RowAtPlace(place), column);
     return texts;
+}
+
+// A list on the screen with its columns ("~" before a caption: a hidden column) and rows.
+void ShowList(QxListView& view, const QStringList& captions, const std::vector<QStringList>& rows)
+{
+    for (const QString& caption : captions) {
+        if (caption.startsWith(QLatin1Char('~')))
+            view.AddColumn(caption.mid(1), 0);
+        else
+            view.AddColumn(caption);
+    }
+    view.resize(500, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (const QStringList& row : rows) view.AddRow(row);
+    view.ShowHeldRows();
 }
 
 void TypeFilter(QxListView* view, const QString& text)
@@ -93,13 +110,9 @@ void TestListTables::sortsAsTheValuesAre()
     QFETCH(QStringList, cells);
     QFETCH(QStringList, sorted);
     QxListView view;
-    view.AddColumn(QStringLiteral("Instance"), 0);
-    view.AddColumn(QStringLiteral("Value"));
-    view.resize(400, 300);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    for (qsizetype i = 0; i < cells.size(); ++i) view.AddRow({QString::number(i), cells[i]});
-    view.ShowHeldRows();
+    std::vector<QStringList> rows;
+    for (qsizetype i = 0; i < cells.size(); ++i) rows.push_back({QString::number(i), cells[i]});
+    ShowList(view, {"~Instance", "Value"}, rows);
 
     ClickHeader(&view, 1);
     QCOMPARE(view.horizontalHeader()->sortIndicatorSection(), 1);
@@ -120,14 +133,7 @@ void TestListTables::sortsAsTheValuesAre()
 void TestListTables::selectionFollowsTheRowNotThePlace()
 {
     QxListView view;
-    view.AddColumn(QStringLiteral("Port"));
-    view.AddColumn(QStringLiteral("Name"));
-    view.resize(400, 300);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    const QStringList names{"delta", "alpha", "charlie", "bravo"};
-    for (qsizetype i = 0; i < names.size(); ++i) view.AddRow({QString::number(i + 1), names[i]});
-    view.ShowHeldRows();
+    ShowList(view, {"Port", "Name"}, {{"1", "delta"}, {"2", "alpha"}, {"3", "charlie"}, {"4", "bravo"}});
     ClickHeader(&view, 1);
     QSignalSpy changed(&view, &QxListView::SelectionChanged);
     QSignalSpy item(&view, &QxListView::ItemSelected);
@@ -153,12 +159,7 @@ void TestListTables::selectionFollowsTheRowNotThePlace()
 void TestListTables::walkIntoSortedViewShowsEveryRowOnce()
 {
     QxListView view;
-    view.AddColumn(QStringLiteral("Port"));
-    view.AddColumn(QStringLiteral("MAC"));
-    view.resize(400, 300);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.AddRow({QStringLiteral("7"), QStringLiteral("000000000000")});
+    ShowList(view, {"Port", "MAC"}, {{"7", "000000000000"}});
     ClickHeader(&view, 0);
     ClickHeader(&view, 0);  // descending
     view.SelectRow(0);
@@ -183,16 +184,8 @@ void TestListTables::walkIntoSortedViewShowsEveryRowOnce()
 void TestListTables::filterKeepsMatchingRows()
 {
     QxListView view;
-    view.AddColumn(QStringLiteral("Index"), 0);
-    view.AddColumn(QStringLiteral("MAC"));
-    view.AddColumn(QStringLiteral("Port"));
-    view.resize(500, 300);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.AddRow({QStringLiteral("secret"), QStringLiteral("001A2B3C4D5E"), QStringLiteral("Port 3")});
-    view.AddRow({QStringLiteral("x"), QStringLiteral("00:1a:2b:00:00:01"), QStringLiteral("port 12")});
-    view.AddRow({QStringLiteral("y"), QStringLiteral("0050C2000003"), QStringLiteral("lag 1")});
-    view.ShowHeldRows();
+    ShowList(view, {"~Index", "MAC", "Port"},
+             {{"secret", "001A2B3C4D5E", "Port 3"}, {"x", "00:1a:2b:00:00:01", "port 12"}, {"y", "0050C2000003", "lag 1"}});
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
@@ -242,15 +235,7 @@ void TestListTables::filterKeepsMatchingRows()
 void TestListTables::copySelectedRowWithCaptions()
 {
     QxListView view;
-    view.AddColumn(QStringLiteral("Index"), 0);
-    view.AddColumn(QStringLiteral("Port"));
-    view.AddColumn(QStringLiteral("Description"));
-    view.resize(400, 300);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.AddRow({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("uplink\tto core")});
-    view.AddRow({QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("printer")});
-    view.ShowHeldRows();
+    ShowList(view, {"~Index", "Port", "Description"}, {{"1", "1", "uplink\tto core"}, {"2", "2", "printer"}});
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);  // no row: the clipboard stays
@@ -260,6 +245,20 @@ void TestListTables::copySelectedRowWithCaptions()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Port\tDescription\n1\tuplink to core\n"));
     TypeFilter(&view, QStringLiteral("print"));
     QCOMPARE(view.VisibleRowsText(), QStringLiteral("Port\tDescription\n2\tprinter\n"));
+
+    // The context menu copies the cell under the mouse.
+    const QPoint cell = view.visualRect(view.model()->index(0, 2)).center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, cell, view.viewport()->mapToGlobal(cell));
+    QApplication::sendEvent(view.viewport(), &menuEvent);
+    auto* menu = view.findChild<QMenu*>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QAction* copyCell = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QLatin1String("Copy Cell")) copyCell = action;
+    QVERIFY(copyCell);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copyCell).center());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("printer"));
 }
 
 void TestListTables::exportReadsBack_data()
