@@ -130,8 +130,12 @@ public:
         const int held = HeldRowCount();
         if (held == shown_) return;
         std::vector<int> arrived;
-        for (int row = shown_; row < held; ++row)
+        for (int row = shown_; row < held; ++row) {
+            // The search text is made batch by batch as the rows come, so that the first key
+            // typed into the filter does not make it for every row at once.
+            SearchText(row);
             if (Passes(row)) arrived.push_back(row);
+        }
         shown_ = held;
         if (arrived.empty()) return;
         const int first = static_cast<int>(order_.size());
@@ -159,6 +163,7 @@ public:
     {
         const QString needle = text.trimmed().toCaseFolded();
         if (needle == filter_) return;
+        const bool narrowing = !filter_.isEmpty() && needle.contains(filter_);
         beginResetModel();
         filter_ = needle;
         filterDigits_.clear();
@@ -170,10 +175,20 @@ public:
                 hexOnly = false;
         }
         if (!hexOnly) filterDigits_.clear();
-        order_.clear();
-        for (int row = 0; row < shown_; ++row)
-            if (Passes(row)) order_.push_back(row);
-        SortOrder(0);
+        if (narrowing) {
+            // A row the longer text finds was found by the shorter one: only the rows kept are
+            // looked at, and they are in order already.
+            std::vector<int> kept;
+            kept.reserve(order_.size());
+            for (int row : order_)
+                if (Passes(row)) kept.push_back(row);
+            order_.swap(kept);
+        } else {
+            order_.clear();
+            for (int row = 0; row < shown_; ++row)
+                if (Passes(row)) order_.push_back(row);
+            SortOrder(0);
+        }
         endResetModel();
     }
 
