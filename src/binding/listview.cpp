@@ -125,15 +125,17 @@ public:
         instances_ << instance;
         hasInstances_ = hasInstances_ || !instance.isEmpty();
     }
-    void ShowHeld()
+    // `searchable`: the list is on the screen, where someone may type into its filter.
+    void ShowHeld(bool searchable)
     {
         const int held = HeldRowCount();
         if (held == shown_) return;
         std::vector<int> arrived;
         for (int row = shown_; row < held; ++row) {
             // The search text is made batch by batch as the rows come, so that the first key
-            // typed into the filter does not make it for every row at once.
-            SearchText(row);
+            // typed into the filter does not make it for every row at once (a list off the
+            // screen makes it when a filter is set).
+            if (searchable) SearchText(row);
             if (Passes(row)) arrived.push_back(row);
         }
         shown_ = held;
@@ -450,7 +452,7 @@ void QxListView::FitColumns()
     if (model_->rowCount() == 0) return;
     fitted_ = true;
     const QScopedValueRollback programSizes(sizing_, true);
-    const QString section = WidthsSection();
+    const QMap<QString, QString> saved = ksw::platform::ReadSettings(WidthsSection());
     const QFontMetrics metrics = fontMetrics();
     const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
     const int widest = std::max(viewport()->width() / 2, 30 * metrics.averageCharWidth());
@@ -458,9 +460,9 @@ void QxListView::FitColumns()
     const int sample = std::min(model_->rowCount(), 200);
     for (int column = 0; column < ColumnCount(); ++column) {
         if (isColumnHidden(column)) continue;
-        if (const auto saved = ksw::platform::ReadSetting(section, ColumnCaption(column))) {
+        if (saved.contains(ColumnCaption(column))) {
             bool ok = false;
-            const int width = saved->toInt(&ok);
+            const int width = saved.value(ColumnCaption(column)).toInt(&ok);
             if (ok && width > 0) {
                 setColumnWidth(column, width);
                 continue;
@@ -572,7 +574,7 @@ void QxListView::ShowHeldRows()
 {
     showRowsTimer_->stop();
     if (!HasHeldRows()) return;
-    model_->ShowHeld();
+    model_->ShowHeld(isVisible());
     if (!fitted_) FitColumns();
     ShowFilterCount();
     emit RowsShown();

@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace ksw::platform {
@@ -19,12 +20,14 @@ QString SettingsFilePath()
     return ConfigFilePath("KSW_SETTINGS", QStringLiteral("settings.ini"));
 }
 
-std::optional<QString> ReadSetting(const QString& section, const QString& key)
+QMap<QString, QString> ReadSettings(const QString& section)
 {
-    const QSettings settings(SettingsFilePath(), QSettings::IniFormat);
-    const QVariant value = settings.value(section + QLatin1Char('/') + key);
-    if (!value.isValid()) return std::nullopt;
-    return value.toString();
+    QMap<QString, QString> values;
+    if (!QFileInfo::exists(SettingsFilePath())) return values;
+    QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    settings.beginGroup(section);
+    for (const QString& key : settings.childKeys()) values.insert(key, settings.value(key).toString());
+    return values;
 }
 
 void WriteSetting(const QString& section, const QString& key, const QString& value)

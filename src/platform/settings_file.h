@@ -4,7 +4,7 @@
 // $XDG_CONFIG_HOME/ksw7100/settings.ini ($XDG_CONFIG_HOME defaults to ~/.config).
 
 #include <QString>
-#include <optional>
+#include <QMap>
 
 namespace ksw::platform {
 
@@ -14,7 +14,8 @@ QString SettingsFilePath();
 // ~/.config/ksw7100), unless the environment variable `override` names a file.
 QString ConfigFilePath(const char* override, const QString& name);
 
-std::optional<QString> ReadSetting(const QString& section, const QString& key);
+// Every key of a section with its value.
+QMap<QString, QString> ReadSettings(const QString& section);
 // Creates the file (and its directory) when it is missing; a file that cannot be written
 // keeps what it had.
 void WriteSetting(const QString& section, const QString& key, const QString& value);
