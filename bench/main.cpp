@@ -4,6 +4,7 @@
 //
 //   ksw-bench walk    --agent ADDR:PORT --version v1|v2c|v3 [--watch-event-loop] [--hidden] [--bulk N] [--in-flight N]
 //   ksw-bench latency --agent ADDR:PORT --version v1|v2c|v3 [--gets N]
+//   ksw-bench tables  --agent ADDR:PORT --version v1|v2c|v3
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,6 +18,7 @@
 #include "snmp/errors.h"
 #include "snmp/session.h"
 #include "stats.h"
+#include "table_tools.h"
 #include "table_walk.h"
 
 namespace {
@@ -69,6 +71,17 @@ int RunLatency(const QxSNMPProfile& profile, const QString& version, const QComm
     return 0;
 }
 
+int RunTables(const QxSNMPProfile& profile, const QString& version)
+{
+    const TableToolsResult result = MeasureTableTools(profile);
+    if (!result.ok) return Fail(QStringLiteral("tables %1: %2").arg(version, result.error));
+    std::printf("tables version=%s rows=%d sort_ms=%.2f filter_key_ms=%.2f export_csv_ms=%.1f export_json_ms=%.1f"
+                " sorted_walk_stall_ms=%.2f filtered_walk_stall_ms=%.2f\n",
+                qPrintable(version), result.rows, result.sortMs, result.filterKeyMs, result.exportCsvMs,
+                result.exportJsonMs, result.sortedWalkStallMs, result.filteredWalkStallMs);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -77,7 +90,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Benchmarks of the module against ksw-sim (see bench/run)."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("measure"), QStringLiteral("walk or latency"));
+    parser.addPositionalArgument(QStringLiteral("measure"), QStringLiteral("walk, latency or tables"));
     parser.addOption({QStringLiteral("agent"), QStringLiteral("ksw-sim's address"), QStringLiteral("ADDR:PORT")});
     parser.addOption({QStringLiteral("version"), QStringLiteral("v1, v2c or v3 (authPriv)"), QStringLiteral("V"),
                       QStringLiteral("v2c")});
@@ -92,7 +105,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) return Fail(QStringLiteral("one measure expected: walk or latency"));
+    if (positional.size() != 1) return Fail(QStringLiteral("one measure expected: walk, latency or tables"));
     QString address;
     quint16 port = 0;
     if (!ParseAgent(parser.value(QStringLiteral("agent")), address, port))
@@ -123,6 +136,7 @@ int main(int argc, char* argv[])
         CreateSession(bootCounterDir.path());
         if (positional.front() == QLatin1String("walk")) return RunWalk(profile, version, parser);
         if (positional.front() == QLatin1String("latency")) return RunLatency(profile, version, parser);
+        if (positional.front() == QLatin1String("tables")) return RunTables(profile, version);
     } catch (const AppException& e) {
         return Fail(QStringLiteral("%1 (%2)").arg(e.message()).arg(e.code()));
     }

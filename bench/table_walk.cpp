@@ -53,6 +53,7 @@ TableWalkResult WalkForwardingTable(const QxSNMPProfile& profile, const TableWal
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     limit.start(kWalkLimitMs);
 
+    if (options.beforeRead) options.beforeRead(table->ListView());
     EventLoopWatch watch;
     if (options.watchEventLoop) watch.Start();
     QElapsedTimer clock;
@@ -82,6 +83,7 @@ TableWalkResult WalkForwardingTable(const QxSNMPProfile& profile, const TableWal
         result.ok = true;
     }
     binding->Completion = nullptr;
+    if (result.ok && options.afterRead) options.afterRead(table->ListView());
     page->done(0);  // closes as the user would: the page waits for its bindings
     return result;
 }

@@ -12,7 +12,8 @@ function(ksw_add_test name)
     set(T_TIMEOUT 300)
   endif()
   set(env "QT_QPA_PLATFORM=offscreen" "KSW_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
-          "KSW_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "MIBS=" "MIBDIRS=/nonexistent")
+          "KSW_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "MIBS=" "MIBDIRS=/nonexistent"
+          "KSW_SETTINGS=${CMAKE_BINARY_DIR}/test-settings/${name}.ini")
   if(KSW_SANITIZE)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()

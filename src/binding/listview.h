@@ -5,10 +5,23 @@
 // row is held at once (RowCount, RowTexts and Cell see it) and shown with the rows appended
 // after it a few tens of milliseconds later, so the view lays out and repaints once per batch
 // rather than once per row.
+//
+// What every table tool offers comes with it: a click on a column header sorts by that column
+// (again: reversed, a third time: back to the order the rows came in) as the column's values are
+// (see values/sort_key.h); a filter field above the rows (Ctrl+F) keeps those where a shown
+// column contains the text, with "N of M rows" beside it; Ctrl+C and the context menu copy rows
+// as tab-separated text with a header line; "Export..." saves the rows shown as CSV or JSON.
+// Rows are numbered as they came in (RowCount, Cell, SelectedRow, SelectRow, the signals),
+// never by their place on the screen, so that the row selected after sorting or filtering is the
+// row a page reads and writes.
 
 #include <QStringList>
 #include <QTableView>
+#include <functional>
+#include <vector>
 
+class QLabel;
+class QLineEdit;
 class QTimer;
 class QxListViewModel;
 
@@ -19,13 +32,15 @@ public:
 
     int ColumnCount() const;
     void ClearColumns();
-    // Width 0 hides the column; -1 fits the header text.
+    // Width 0 hides the column; -1 fits the header text, and the texts of the first rows shown
+    // once they come (unless a person set that column's width on this page before).
     void AddColumn(const QString& caption, int width = -1);
     QString ColumnCaption(int column) const;
 
     int RowCount() const;
     void ClearRows();
-    void AddRow(const QStringList& texts);
+    // `instance`: the row's instance in its table, for exports (empty when there is none).
+    void AddRow(const QStringList& texts, const QString& instance = QString());
     QStringList RowTexts(int row) const;
     QString Cell(int row, int column) const;
     // Rows appended and not shown yet; ShowHeldRows shows them now (at the end of a walk).
@@ -36,6 +51,23 @@ public:
     int SelectedRow() const;
     void SelectRow(int row);
     void ClearSelection();
+
+    // Rows on the screen, in their order there (sorted, filtered): the row at that place, and
+    // the place of a row (-1 when the filter hides it or it is held).
+    int VisibleRowCount() const;
+    int RowAtPlace(int place) const;
+    int PlaceOfRow(int row) const;
+
+    QLineEdit* FilterField() const;
+    void SetFilter(const QString& text);
+    // The tab-separated text of the selected row (with the header line); empty without one.
+    QString SelectedRowsText() const;
+    // The text of all rows shown.
+    QString VisibleRowsText() const;
+    // Asks for a file and saves the rows shown; false when cancelled or not written.
+    bool ExportRows();
+    // What the exported file's default name carries besides the page caption (the agent).
+    void SetExportSource(std::function<QString()> source);
 
 signals:
     // A row became selected or unselected.
@@ -55,6 +87,9 @@ signals:
     void MouseMoved(int row);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -64,8 +99,21 @@ protected:
 
 private:
     void NoteSelection();
+    void ShowFilterCount();
+    QString CellText(int row, int column) const;
+    QString RowsText(const std::vector<int>& rows) const;
+    void CopyText(const QString& text) const;
+    QString WidthsSection() const;
+    void FitColumns();
 
     QxListViewModel* model_;
     QTimer* showRowsTimer_;
     int selectedRow_ = -1;  // as last sent with SelectionChanged
+    bool keepingSelection_ = false;  // the filter changed: the row selected stays, unannounced
+    QList<bool> fitToRows_;  // per column: added with width -1
+    bool fitted_ = false;    // the first rows have sized the columns
+    bool sizing_ = false;    // widths set by the program, not by a person
+    QLineEdit* filter_ = nullptr;
+    QLabel* filterCount_ = nullptr;
+    std::function<QString()> exportSource_;
 };

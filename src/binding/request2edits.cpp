@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include "control_binding.h"
@@ -258,6 +259,10 @@ void QxSNMPRequest2Edits::SetListView(QxListView* listView, bool enableOnSelect)
     if (!listView) return;
     listViewConnection_ = connect(listView, &QxListView::ItemSelected, this,
                                   Guarded([this](int row, bool selected) { ListItemSelected(row, selected); }));
+    // An exported file's name carries the agent the rows came from.
+    listView->SetExportSource([binding = QPointer<QxSNMPRequest2Edits>(this)] {
+        return binding ? binding->Request().Device.Address : QString();
+    });
     SetUpColumns();
 }
 
@@ -346,7 +351,11 @@ void QxSNMPRequest2Edits::RowReceived()
         FillControls(-1);
         return;
     }
-    listView_->AddRow(RowTexts());
+    // The row's instance, for exports: the sub-identifiers its index values were read from.
+    QStringList instance;
+    for (const QxSNMPVar& v : Vars().Items)
+        if (v.Received && v.Received->FromIndex && !v.Received->Instance.isEmpty()) instance << v.Received->Instance;
+    listView_->AddRow(RowTexts(), instance.join(QLatin1Char('.')));
     std::vector<std::optional<QxSNMPReceived>>& received = rowsReceived_.emplace_back();
     for (const QxSNMPVar& v : Vars().Items)
         received.push_back(v.Untouched() ? v.Received : std::nullopt);

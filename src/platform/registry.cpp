@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "ini_document.h"
+#include "settings_file.h"
 
 namespace ksw::platform {
 
@@ -49,11 +50,7 @@ bool CanWrite(const QString& file)
 
 QString RegistryFilePath()
 {
-    const QString explicitFile = qEnvironmentVariable("KSW_REGISTRY");
-    if (!explicitFile.isEmpty()) return explicitFile;
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (configHome.isEmpty()) configHome = QDir::homePath() + QStringLiteral("/.config");
-    return configHome + QStringLiteral("/ksw7100/registry.ini");
+    return ConfigFilePath("KSW_REGISTRY", QStringLiteral("registry.ini"));
 }
 
 std::optional<RegistryKey> RegistryKey::Open(const QString& keyPath, RegistryOpen mode)

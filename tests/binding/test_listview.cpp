@@ -9,6 +9,7 @@
 
 #include "binding/listview.h"
 #include "binding/radiogroup.h"
+#include "platform/settings_file.h"
 
 class TestListView : public QObject {
     Q_OBJECT
@@ -63,23 +64,57 @@ void TestListView::rowsAreHeldAndShownInBatches()
     QCOMPARE(view.RowTexts(0), QStringList{});
 }
 
-// Widths come from the captions, once: rows of any length never resize a column.
+// Widths come from the captions, then once from the first rows shown (a column the page sized
+// keeps its width): later rows never resize a column; a width a person drags is remembered for
+// that page's table.
 void TestListView::columnsKeepTheirWidths()
 {
-    QxListView view;
-    view.AddColumn(QStringLiteral("Port"));
-    view.AddColumn(QStringLiteral("A much longer caption"));
-    view.AddColumn(QStringLiteral("Fixed"), 77);
-    view.show();
-    const int port = view.columnWidth(0);
-    const int longer = view.columnWidth(1);
-    QVERIFY(port >= view.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Port")));
+    QFile::remove(ksw::platform::SettingsFilePath());
+    QWidget page;
+    page.setObjectName(QStringLiteral("VlanPage"));
+    auto* view = new QxListView(&page);
+    view->resize(600, 300);
+    view->AddColumn(QStringLiteral("Port"));
+    view->AddColumn(QStringLiteral("A much longer caption"));
+    view->AddColumn(QStringLiteral("Fixed"), 77);
+    view->AddColumn(QStringLiteral("Name"));
+    page.show();
+    const int port = view->columnWidth(0);
+    const int longer = view->columnWidth(1);
+    const int name = view->columnWidth(3);
+    QVERIFY(port >= view->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Port")));
     QVERIFY(longer > port);
-    QCOMPARE(view.columnWidth(2), 77);
-    for (int k = 0; k < 50; ++k) view.AddRow({QString(200, QLatin1Char('x')), QStringLiteral("y"), QStringLiteral("z")});
-    QTRY_COMPARE(view.model()->rowCount(), 50);
-    QCOMPARE(view.columnWidth(0), port);
-    QCOMPARE(view.columnWidth(1), longer);
+    QCOMPARE(view->columnWidth(2), 77);
+    const QString wide(12, QLatin1Char('W'));
+    view->AddRow({QStringLiteral("1"), QStringLiteral("y"), wide, wide});
+    view->ShowHeldRows();
+    QCOMPARE(view->columnWidth(0), port);
+    QCOMPARE(view->columnWidth(1), longer);
+    QCOMPARE(view->columnWidth(2), 77);
+    const int fitted = view->columnWidth(3);
+    QVERIFY(fitted > name && fitted >= view->fontMetrics().horizontalAdvance(wide));
+    for (int k = 0; k < 50; ++k) view->AddRow({QString(200, QLatin1Char('x')), QStringLiteral("y"), QStringLiteral("z"), wide + wide});
+    QTRY_COMPARE(view->model()->rowCount(), 51);
+    QCOMPARE(view->columnWidth(0), port);
+    QCOMPARE(view->columnWidth(3), fitted);
+
+    // Dragged wider by a person: the next list of that page's table starts so.
+    QHeaderView* header = view->horizontalHeader();
+    const int edge = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int y = header->viewport()->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 40, y));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, y));
+    QCOMPARE(view->columnWidth(0), port + 40);
+    auto* again = new QxListView(&page);
+    again->AddColumn(QStringLiteral("Port"));
+    again->AddColumn(QStringLiteral("A much longer caption"));
+    again->AddColumn(QStringLiteral("Fixed"), 77);
+    again->AddColumn(QStringLiteral("Name"));
+    again->AddRow({QStringLiteral("1"), QStringLiteral("y"), wide, wide});
+    again->show();
+    QCOMPARE(again->columnWidth(0), port + 40);
+    QCOMPARE(again->columnWidth(3), fitted);
 }
 
 void TestListView::selection()

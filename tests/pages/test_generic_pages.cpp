@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,6 +124,7 @@ private slots:
     void catalogueTableAddDelete_data();
     void catalogueTableAddDelete();
     void deleteCancelledSendsNothing();
+    void sortedAndFilteredDeleteTheSelectedRow();
     void refusedAddKeepsDialogOpen();
     void refreshTwiceStartsOneWalk();
     void closingWaitsForRunningRead();
@@ -403,6 +405,58 @@ void TestGenericPages::catalogueTableAddDelete()
     QTRY_VERIFY_WITH_TIMEOUT(list->RowCount() == rowsBefore && !form->Binding()->Busy(), 10000);
     QCOMPARE(RowOfIndex(list, index), -1);
     QVERIFY2(statusServed().contains(QStringLiteral("No Such Instance")), qPrintable(statusServed()));
+}
+
+// Sorted by name, then filtered, the row a person selects with the keys is the row destroyed.
+void TestGenericPages::sortedAndFilteredDeleteTheSelectedRow()
+{
+    const QString peer = QStringLiteral("udp:127.0.0.1:%1").arg(sim_.Port());
+    const auto set = [&](const QStringList& assignments) {
+        const ToolRun run = runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), peer) + assignments);
+        QVERIFY2(run.ok(), qPrintable(run.err));
+    };
+    const auto cleanup = qScopeGuard([&] {
+        for (int vlan : {4, 30, 200})
+            runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), peer) + QStringList{QStringLiteral("%1.5.%2").arg(kVlanEntry).arg(vlan), "i", "6"});
+    });
+    // Agent order 1 default, 4 zulu, 30 alpha, 200 mike; by name: alpha default mike zulu.
+    for (const auto& [vlan, name] : {std::pair{4, "zulu"}, std::pair{30, "alpha"}, std::pair{200, "mike"}})
+        set({QStringLiteral("%1.1.%2").arg(kVlanEntry).arg(vlan), "s", QString::fromLatin1(name),
+             QStringLiteral("%1.5.%2").arg(kVlanEntry).arg(vlan), "i", "4"});
+
+    TSNMPListViewPanel* table = nullptr;
+    auto form = TablePage(kVlans, 1, kVlanStatus, "createAndGo", kVlanStatus, "destroy", &table);
+    form->resize(700, 450);
+    form->show();
+    QxListView* list = table->ListView();
+    QTRY_VERIFY_WITH_TIMEOUT(list->RowCount() == 4 && !form->Binding()->Busy(), 10000);
+    list->ShowHeldRows();
+    QHeaderView* header = list->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(kVlanName) + 5, header->viewport()->height() / 2));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // alpha
+    QTest::keyClick(list, Qt::Key_Down);  // default
+    QTest::keyClick(list, Qt::Key_Down);  // mike
+    QCOMPARE(list->Cell(list->SelectedRow(), kVlanName), QStringLiteral("mike"));
+    QVERIFY(Button(form.get(), "btnDelete")->isEnabled());
+    int mark = sim_.LogMark();
+    Button(form.get(), "btnDelete")->click();
+    QCOMPARE(sim_.Received("SET", mark), QStringList{kVlanEntry + ".5.200=INTEGER:6"});
+    QTRY_VERIFY_WITH_TIMEOUT(list->RowCount() == 3 && !form->Binding()->Busy(), 10000);
+
+    // The sort and the filter stay through the read after the write.
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(list->FilterField(), QStringLiteral("ZU"));
+    QTest::keyClick(list->FilterField(), Qt::Key_Down);  // back to the rows
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->VisibleRowCount(), 1);
+    QTest::keyClick(list, Qt::Key_Space);  // the list's first row is current, not selected yet
+    QCOMPARE(list->Cell(list->SelectedRow(), 0), QStringLiteral("4"));
+    mark = sim_.LogMark();
+    Button(form.get(), "btnDelete")->click();
+    QCOMPARE(sim_.Received("SET", mark), QStringList{kVlanEntry + ".5.4=INTEGER:6"});
+    QTRY_VERIFY_WITH_TIMEOUT(list->RowCount() == 2 && !form->Binding()->Busy(), 10000);
 }
 
 void TestGenericPages::deleteCancelledSendsNothing()
