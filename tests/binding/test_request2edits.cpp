@@ -274,7 +274,7 @@ void TestRequest2Edits::tableWithListView()
 
     state->setCurrentIndex(0);
     alias->setText(sync ? QStringLiteral("uplink s") : QStringLiteral("uplink a"));
-    int mark = sim_.LogMark();
+    int mark = sim_.SettledMark();
     page.binding->Set(false);
     QVERIFY(page.WaitIdle());
     QCOMPARE(sim_.Received("SET", mark),

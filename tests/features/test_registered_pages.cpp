@@ -271,7 +271,7 @@ void TestRegisteredPages::opensReadsAndCloses()
         };
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 15000);
     }
-    const int mark = sim_.LogMark();
+    const int mark = sim_.SettledMark();
     for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
         if (!field->isVisible() || !field->isEnabled()) continue;
         field->setFocus();

@@ -574,7 +574,7 @@ void TestGenericPages::closingStopsALongWalk()
     QVERIFY(form->Binding() == nullptr);
     const int rows = table->ListView()->RowCount();
     QVERIFY2(rows < kRows, qPrintable(QString::number(rows)));
-    const int mark = busy.LogMark();
+    const int mark = busy.SettledMark();
     QTest::qWait(300);
     QCOMPARE(busy.Received(bulk ? QStringLiteral("GETBULK") : QStringLiteral("GETNEXT"), mark), QStringList{});
     QCOMPARE(table->ListView()->RowCount(), rows);

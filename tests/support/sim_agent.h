@@ -15,6 +15,7 @@
 
 #include "sim_process.h"
 #include "snmp/profile.h"
+#include "snmp_tools.h"
 
 class SimAgent {
 public:
@@ -44,6 +45,18 @@ public:
 
     // Number of log lines so far; Received counts from such a mark.
     int LogMark() const { return static_cast<int>(Lines().size()); }
+
+    // A mark behind everything sent to the agent so far, answered or not (a walk's GETBULKs
+    // still in flight after it has ended, a request cancelled by a close): a GET of our own
+    // reaches the agent's socket after them, and the mark is taken once it has been answered.
+    int SettledMark() const
+    {
+        runSnmpTool(QStringLiteral("snmpget"), {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("mirepo"),
+                                                QStringLiteral("-t"), QStringLiteral("5"), QStringLiteral("-r"),
+                                                QStringLiteral("0"), QStringLiteral("udp:127.0.0.1:%1").arg(Port()),
+                                                QStringLiteral("1.3.6.1.2.1.1.3.0")});
+        return LogMark();
+    }
 
     // One entry per request of that PDU type ("GET", "GETNEXT", "SET") received after the
     // mark: its varbinds as the log writes them ("OID=TYPE:VALUE", separated by blanks).
