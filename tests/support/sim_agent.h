@@ -46,15 +46,24 @@ public:
     // Number of log lines so far; Received counts from such a mark.
     int LogMark() const { return static_cast<int>(Lines().size()); }
 
+    // net-snmp's tools' name of the agent.
+    QString Peer() const { return QStringLiteral("udp:127.0.0.1:%1").arg(Port()); }
+
+    // snmpset with the write community, as another manager would set the switch up behind a
+    // page's back ("OID TYPE VALUE" triples).
+    ToolRun SetWithTool(const QStringList& varbinds) const
+    {
+        return runSnmpTool(QStringLiteral("snmpset"), snmpArgs(v2c(QStringLiteral("wrilato")), Peer()) + varbinds);
+    }
+
     // A mark behind everything sent to the agent so far, answered or not (a walk's GETBULKs
     // still in flight after it has ended, a request cancelled by a close): a GET of our own
     // reaches the agent's socket after them, and the mark is taken once it has been answered.
     int SettledMark() const
     {
-        runSnmpTool(QStringLiteral("snmpget"), {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("mirepo"),
-                                                QStringLiteral("-t"), QStringLiteral("5"), QStringLiteral("-r"),
-                                                QStringLiteral("0"), QStringLiteral("udp:127.0.0.1:%1").arg(Port()),
-                                                QStringLiteral("1.3.6.1.2.1.1.3.0")});
+        runSnmpTool(QStringLiteral("snmpget"), v2c(QStringLiteral("mirepo")) +
+                                                   QStringList{QStringLiteral("-t"), QStringLiteral("5"), QStringLiteral("-r"),
+                                                               QStringLiteral("0"), Peer(), QStringLiteral("1.3.6.1.2.1.1.3.0")});
         return LogMark();
     }
 

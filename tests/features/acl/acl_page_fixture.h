@@ -24,7 +24,6 @@
 #include "platform/message_box.h"
 #include "sim_agent.h"
 #include "snmp/session.h"
-#include "snmp_tools.h"
 
 namespace acltest {
 
@@ -130,9 +129,9 @@ public:
     // under the access-control subtree as Vb writes them); what the page sends is counted from here on.
     void SetOnSwitch(const QStringList& varbinds)
     {
-        QStringList args{"-v2c", "-c", "wrilato", "-On", "-t", "2", "-r", "1", QStringLiteral("udp:127.0.0.1:%1").arg(sim->Port())};
+        QStringList args;
         for (qsizetype i = 0; i < varbinds.size(); ++i) args << (i % 3 == 0 ? kAcl + u'.' + varbinds[i] : varbinds[i]);
-        const ToolRun run = runSnmpTool(QStringLiteral("snmpset"), args);
+        const ToolRun run = sim->SetWithTool(args);
         if (!run.ok()) qFatal("snmpset %s: %s", qPrintable(varbinds.join(' ')), qPrintable(run.reason() + run.err));
         mark = sim->LogMark();
     }

@@ -67,11 +67,7 @@ public:
     QStringList TakeMessages() { return std::exchange(messages_, {}); }
 
     // snmpset on the switch behind the page's back (setting up groups, services).
-    bool SetOnSwitch(const QStringList& varbinds)
-    {
-        const QString peer = QStringLiteral("udp:127.0.0.1:%1").arg(sim_->Port());
-        return runSnmpTool("snmpset", snmpArgs(v2c("wrilato"), peer) + varbinds).ok();
-    }
+    bool SetOnSwitch(const QStringList& varbinds) { return sim_->SetWithTool(varbinds).ok(); }
 
 private:
     QTemporaryDir sessionDir_;
