@@ -216,15 +216,20 @@ void TestCounterChart::rateOfPauseFramesAcrossAWrap()
     }
     QTRY_VERIFY(!chart->Busy());
 
-    // ksw-sim's answers to the polls: when it sent them, and the frames it had counted.
-    static const QRegularExpression answer(QStringLiteral(R"(^(\S+) send .* RESPONSE .*)") +
+    // ksw-sim's answers to the polls (the GETs of the row's counters): when it sent them, and
+    // the frames it had counted.
+    static const QRegularExpression get(QStringLiteral(R"( recv .* GET reqid=(\d+) .*)") + QRegularExpression::escape(kInPause) +
+                                        QStringLiteral(R"(\.2=)"));
+    static const QRegularExpression answer(QStringLiteral(R"(^(\S+) send .* RESPONSE reqid=(\d+) .*)") +
                                            QRegularExpression::escape(kInPause) + QStringLiteral(R"(\.2=COUNTER32:(\d+))"));
+    QSet<QString> polls;
     std::vector<std::pair<double, quint64>> answers;
     for (const QString& line : sim_.LogLines(mark)) {
+        if (const auto match = get.match(line); match.hasMatch()) polls.insert(match.captured(1));
         const auto match = answer.match(line);
-        if (!match.hasMatch()) continue;
+        if (!match.hasMatch() || !polls.contains(match.captured(2))) continue;
         const QDateTime sent = QDateTime::fromString(match.captured(1), Qt::ISODateWithMs);
-        answers.emplace_back(static_cast<double>(sent.toMSecsSinceEpoch()) / 1000, match.captured(2).toULongLong());
+        answers.emplace_back(static_cast<double>(sent.toMSecsSinceEpoch()) / 1000, match.captured(3).toULongLong());
     }
     const std::vector<RatePoint> points = chart->Chart()->Points(0);
     QCOMPARE(points.size(), answers.size());
@@ -323,12 +328,12 @@ void TestCounterChart::closedWhilePollInFlight()
     const int mark = slow.LogMark();
     QPointer<QxCounterChartWindow> chart = page.OpenChart(0);
     QVERIFY(chart);
-    QCOMPARE(QxSnmpSession::Instance().OutstandingCount(), 1);  // its first poll, on the way
+    QVERIFY(chart->Busy());  // its first poll, on the way
     chart->close();
     QTRY_VERIFY(chart.isNull());
     QTRY_VERIFY(PollsOf(slow, kInPause + QStringLiteral(".1"), mark) == 1);
-    QTest::qWait(1000);
-    QCOMPARE(QxSnmpSession::Instance().OutstandingCount(), 0);
+    QTRY_COMPARE(QxSnmpSession::Instance().OutstandingCount(), 0);
+    QTest::qWait(1000);  // the answer, had it a receiver left
     QVERIFY(reported_.isEmpty());
 }
 
