@@ -40,9 +40,9 @@ const QString kInPause = QStringLiteral("1.3.6.1.2.1.10.7.10.1.3");
 const QString kOutPause = QStringLiteral("1.3.6.1.2.1.10.7.10.1.4");
 const QString kUpTime = QStringLiteral("1.3.6.1.2.1.1.3.0");
 // Simulated seconds per real second: the counters move quickly without long waits.
-constexpr int kClockRate = 1000;
-// Port 2's received pause frames start this far below 2^32, so that they wrap within a second.
-constexpr quint64 kBelowWrap = 600;
+constexpr int kClockRate = 100;
+// Port 2's received pause frames start this far below 2^32, so that they wrap within seconds.
+constexpr quint64 kBelowWrap = 400;
 
 // A page with a list view bound to a table, read once.
 struct Page {
@@ -110,6 +110,29 @@ Reading Read(const SimAgent& sim, const QString& oid)
     return reading;
 }
 
+// ksw-sim's answers to the GETs of `oid` since the mark: when it sent them (the first answer to
+// each request), and the counter's value.
+std::vector<std::pair<double, quint64>> AnswersTo(const SimAgent& sim, const QString& oid, int mark)
+{
+    static const QRegularExpression get(QStringLiteral(R"( recv .* GET reqid=(\d+) (.*)$)"));
+    static const QRegularExpression answer(QStringLiteral(R"(^(\S+) send .* RESPONSE reqid=(\d+) .*)"));
+    const QRegularExpression counter(QRegularExpression::escape(oid) + QStringLiteral(R"(=COUNTER32:(\d+))"));
+    QSet<QString> asked;
+    std::vector<std::pair<double, quint64>> answers;
+    for (const QString& line : sim.LogLines(mark)) {
+        if (const auto match = get.match(line); match.hasMatch() && match.captured(2).contains(oid + u'=')) {
+            asked.insert(match.captured(1));
+            continue;
+        }
+        const auto match = answer.match(line);
+        const auto value = counter.match(line);
+        if (!match.hasMatch() || !value.hasMatch() || !asked.remove(match.captured(2))) continue;
+        const QDateTime sent = QDateTime::fromString(match.captured(1), Qt::ISODateWithMs);
+        answers.emplace_back(static_cast<double>(sent.toMSecsSinceEpoch()) / 1000, value.captured(1).toULongLong());
+    }
+    return answers;
+}
+
 // The chart polls once a minute only: the test polls it.
 void LongestInterval(QxCounterChartWindow* chart)
 {
@@ -152,9 +175,7 @@ private:
 
 void TestCounterChart::initTestCase()
 {
-    const QString preset = QStringLiteral("%1.2=%2").arg(kInPause).arg((quint64{1} << 32) - kBelowWrap);
-    QVERIFY2(sim_.Start({QStringLiteral("--clock-rate"), QString::number(kClockRate), QStringLiteral("--counter-preset"), preset}),
-             qPrintable(sim_.Error()));
+    QVERIFY2(sim_.Start(), qPrintable(sim_.Error()));
     CreateSession(dir_.path());
     SetMessageBoxHook([this](const MessageBoxRequest& request) {
         boxes_ << request.text;
@@ -202,35 +223,30 @@ void TestCounterChart::onlyRowsWithCounters()
 // log has them (the values and when it sent them), across the 32-bit wrap of the received frames.
 void TestCounterChart::rateOfPauseFramesAcrossAWrap()
 {
+    SimAgent sim;
+    const QString preset = QStringLiteral("%1.2=%2").arg(kInPause).arg((quint64{1} << 32) - kBelowWrap);
+    QVERIFY2(sim.Start({QStringLiteral("--clock-rate"), QString::number(kClockRate), QStringLiteral("--counter-preset"), preset}),
+             qPrintable(sim.Error()));
+    DefaultProfile() = sim.Profile(1);
     Page page(kPauseTable);
     QVERIFY(page.Read());
-    const int mark = sim_.SettledMark();
+    const int mark = sim.SettledMark();
     QxCounterChartWindow* chart = page.OpenChart(1);
     QVERIFY(chart);
     QSignalSpy updated(chart->Chart(), &QxCounterChart::Updated);
     LongestInterval(chart);
-    for (int poll = 0; poll < 6; ++poll) {
+    const QString oid = kInPause + QStringLiteral(".2");
+    // Until two polls past the wrap.
+    for (int poll = 0; poll < 40; ++poll) {
+        const auto answers = AnswersTo(sim, oid, mark);
+        if (answers.size() > 3 && answers[answers.size() - 3].second < answers[answers.size() - 4].second) break;
         QTest::qWait(300);
         chart->PollNow();
         QVERIFY(updated.wait(5000));
     }
     QTRY_VERIFY(!chart->Busy());
 
-    // ksw-sim's answers to the polls (the GETs of the row's counters): when it sent them, and
-    // the frames it had counted.
-    static const QRegularExpression get(QStringLiteral(R"( recv .* GET reqid=(\d+) .*)") + QRegularExpression::escape(kInPause) +
-                                        QStringLiteral(R"(\.2=)"));
-    static const QRegularExpression answer(QStringLiteral(R"(^(\S+) send .* RESPONSE reqid=(\d+) .*)") +
-                                           QRegularExpression::escape(kInPause) + QStringLiteral(R"(\.2=COUNTER32:(\d+))"));
-    QSet<QString> polls;
-    std::vector<std::pair<double, quint64>> answers;
-    for (const QString& line : sim_.LogLines(mark)) {
-        if (const auto match = get.match(line); match.hasMatch()) polls.insert(match.captured(1));
-        const auto match = answer.match(line);
-        if (!match.hasMatch() || !polls.contains(match.captured(2))) continue;
-        const QDateTime sent = QDateTime::fromString(match.captured(1), Qt::ISODateWithMs);
-        answers.emplace_back(static_cast<double>(sent.toMSecsSinceEpoch()) / 1000, match.captured(3).toULongLong());
-    }
+    const auto answers = AnswersTo(sim, oid, mark);
     const std::vector<RatePoint> points = chart->Chart()->Points(0);
     QCOMPARE(points.size(), answers.size());
     QVERIFY(!points.front().Value);  // the first poll only starts the line
@@ -249,7 +265,6 @@ void TestCounterChart::rateOfPauseFramesAcrossAWrap()
     }
     QVERIFY2(wrapped, "the counter should have wrapped meanwhile");
     QVERIFY(chart->Chart()->StatusText().startsWith(QStringLiteral("Last poll")));
-    chart->close();
 }
 
 // An agent that stops answering: the poll's failure is a gap with its message, not a zero, and
