@@ -232,6 +232,7 @@ void QxCounterChart::FitAxes()
                 bottom = std::min(bottom, *v);
             }
     valueAxis_->setRange(bottom, top > 0 ? top * 1.1 : 1);
+    valueAxis_->applyNiceNumbers();  // round steps: 0, 200, 400 rather than 0, 342.891
 }
 
 std::vector<RatePoint> QxCounterChart::Points(int series) const
