@@ -287,11 +287,7 @@ bool QxCounterChart::Save(const QString& caption, const QString& filter, const Q
     SaveFileRequest request;
     request.owner = this;
     request.caption = caption;
-    QString name = fileName_.isEmpty() ? window()->windowTitle() : fileName_;
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (refused.contains(c) || c < QLatin1Char(' ')) c = QLatin1Char(' ');
-    request.suggestedPath = name.simplified() + suffix;
+    request.suggestedPath = FileNameText(fileName_.isEmpty() ? window()->windowTitle() : fileName_) + suffix;
     request.filters = filter;
     const QPointer<QxCounterChart> self(this);
     const QString path = AskSaveFileName(request);

@@ -791,11 +791,7 @@ bool QxListView::ExportRows()
     const QString source = exportSource_ ? exportSource_() : QString();
     if (!source.isEmpty() && !page.contains(source)) parts << source;
     parts << QDate::currentDate().toString(Qt::ISODate);
-    QString name = parts.join(QLatin1Char(' '));
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (refused.contains(c) || c < QLatin1Char(' ')) c = QLatin1Char(' ');
-    name = name.simplified();
+    const QString name = FileNameText(parts.join(QLatin1Char(' ')));
 
     SaveFileRequest request;
     request.owner = this;
