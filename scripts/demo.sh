@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-./scripts/setup-debian.sh
+./scripts/setup-debian.sh --demo
 . scripts/build-env.sh
 cmake -S . -B build -G Ninja
 program=$(sed -n 's/^KSW_MODULE_PROGRAM:[A-Z]*=//p' build/CMakeCache.txt)

@@ -16,8 +16,10 @@
 namespace {
 
 constexpr int kDestroyWaitMs = 6000;
-// A GETBULK answer should fit one Ethernet frame, so it never travels in IP fragments.
-constexpr double kAnswerBudgetBytes = 1300;
+// A GETBULK answer may take up to about three Ethernet frames (IP fragments), as bulk walks at
+// the repetitions administrators use do: a table's bytes are the same, in fewer round trips. An
+// agent that cannot send that much cuts the answer (or says tooBig), which lowers the ceiling.
+constexpr double kAnswerBudgetBytes = 4000;
 // Before the first answer: sub-identifiers of an instance, and a value, as a guess.
 constexpr double kGuessedInstanceBytes = 12;
 constexpr double kGuessedValueBytes = 12;

@@ -633,6 +633,8 @@ void TestFaultMatrix::pageClosedDuringWalk()
     QVERIFY2(sim_->Start({"--delay", "150"}), qPrintable(sim_->Error()));
     UseSim(1);
     DefaultProfile().Timeout = 100;
+    // Two rows an answer: one GETBULK could otherwise bring the whole table.
+    DefaultProfile().BulkMaxRepetitions = 2;
     Subject s = Open(static_cast<Page>(page), async);
     QPointer<QxSNMPRequest2Edits> binding = s.Binding();
     if (s.panel) {

@@ -393,7 +393,7 @@ void TestRequest::tableWalk()
         QVERIFY(nexts[5].startsWith(QStringLiteral("1.3.6.1.2.1.2.2.1.1.5=NULL 1.3.6.1.2.1.2.2.1.2.5=NULL")));
     } else {
         QCOMPARE(nexts.size(), 0);
-        QVERIFY2(bulks.size() >= 2 && bulks.size() <= (16 + bulk) / bulk + 1, qPrintable(bulks.join(u'\n')));
+        QVERIFY2(bulks.size() >= 1 && bulks.size() <= (16 + bulk) / bulk + 1, qPrintable(bulks.join(u'\n')));
         QVERIFY2(bulks[0].startsWith(QStringLiteral("non-repeaters=0 max-repetitions=")), qPrintable(bulks[0]));
         QVERIFY2(bulks[0].endsWith(columns), qPrintable(bulks[0]));
         for (const QString& sent : bulks) {
