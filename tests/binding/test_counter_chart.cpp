@@ -282,6 +282,7 @@ void TestCounterChart::failedPollIsAGap()
     QSignalSpy updated(chart->Chart(), &QxCounterChart::Updated);
     LongestInterval(chart);
     QTRY_VERIFY(!chart->Busy());
+    QTest::qWait(20);
     chart->PollNow();
     QVERIFY(updated.wait(5000));
     QVERIFY2(chart->Chart()->Points(0).back().Value,
@@ -296,6 +297,7 @@ void TestCounterChart::failedPollIsAGap()
     QVERIFY(boxes_.isEmpty());
     QVERIFY(gone.Start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port)}));
     for (int poll = 0; poll < 6 && !chart->Chart()->Points(0).back().Value; ++poll) {
+        QTest::qWait(20);  // answers in the same millisecond span no time to give a rate over
         chart->PollNow();
         QVERIFY(updated.wait(5000));
     }
@@ -359,7 +361,8 @@ void TestCounterChart::savesPngAndCsv()
     QxCounterChartWindow* chart = page.OpenChart(0);
     QVERIFY(chart);
     QSignalSpy updated(chart->Chart(), &QxCounterChart::Updated);
-    QVERIFY(updated.wait(5000));
+    LongestInterval(chart);
+    QTest::qWait(20);
     chart->PollNow();
     QVERIFY(updated.wait(5000));
     QTemporaryDir dir;
@@ -376,9 +379,9 @@ void TestCounterChart::savesPngAndCsv()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.value(0), QStringLiteral("Time,In Pause Frames per second,Out Pause Frames per second"));
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(static_cast<size_t>(lines.size()), 1 + chart->Chart()->Points(0).size());
     QVERIFY(lines[1].endsWith(QStringLiteral(",,")));  // the first poll has no rate yet
-    QVERIFY(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3},\d+(\.\d+)?,\d+(\.\d+)?$)")).match(lines[2]).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3},\d+(\.\d+)?,\d+(\.\d+)?$)")).match(lines.last()).hasMatch());
     QImage png(dir.filePath(offered[1]));
     QVERIFY(!png.isNull());
     QVERIFY(boxes_.isEmpty());
