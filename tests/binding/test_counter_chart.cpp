@@ -142,6 +142,17 @@ void LongestInterval(QxCounterChartWindow* chart)
     QTRY_VERIFY(!chart->Busy());
 }
 
+// One poll of the test's, `pauseMs` after the chart is idle (answers within one millisecond span no
+// time to give a rate over); true once it is taken.
+bool PollOnce(QxCounterChartWindow* chart, int pauseMs = 20)
+{
+    if (!QTest::qWaitFor([&] { return !chart->Busy(); }, 15000)) return false;
+    QTest::qWait(pauseMs);
+    QSignalSpy updated(chart->Chart(), &QxCounterChart::Updated);
+    chart->PollNow();
+    return !updated.isEmpty() || updated.wait(15000);
+}
+
 // GETs that ask for one of the OIDs since the mark.
 int PollsOf(const SimAgent& sim, const QString& oid, int mark)
 {
@@ -233,16 +244,13 @@ void TestCounterChart::rateOfPauseFramesAcrossAWrap()
     const int mark = sim.SettledMark();
     QxCounterChartWindow* chart = page.OpenChart(1);
     QVERIFY(chart);
-    QSignalSpy updated(chart->Chart(), &QxCounterChart::Updated);
     LongestInterval(chart);
     const QString oid = kInPause + QStringLiteral(".2");
     // Until two polls past the wrap.
     for (int poll = 0; poll < 40; ++poll) {
         const auto answers = AnswersTo(sim, oid, mark);
         if (answers.size() > 3 && answers[answers.size() - 3].second < answers[answers.size() - 4].second) break;
-        QTest::qWait(300);
-        chart->PollNow();
-        QVERIFY(updated.wait(5000));
+        QVERIFY(PollOnce(chart, 300));
     }
     QTRY_VERIFY(!chart->Busy());
 
@@ -279,27 +287,20 @@ void TestCounterChart::failedPollIsAGap()
     QVERIFY(page.Read());
     QxCounterChartWindow* chart = page.OpenChart(0);
     QVERIFY(chart);
-    QSignalSpy updated(chart->Chart(), &QxCounterChart::Updated);
     LongestInterval(chart);
-    QTRY_VERIFY(!chart->Busy());
-    QTest::qWait(20);
-    chart->PollNow();
-    QVERIFY(updated.wait(5000));
+    QVERIFY(PollOnce(chart));
     QVERIFY2(chart->Chart()->Points(0).back().Value,
              qPrintable(chart->Chart()->StatusText() + QString::number(chart->Chart()->Points(0).size())));
     const quint16 port = gone.Port();
     QVERIFY(gone.Stop());
-    chart->PollNow();
-    QVERIFY(updated.wait(15000));
+    QVERIFY(PollOnce(chart));
     QVERIFY(!chart->Chart()->Points(0).back().Value);
     QVERIFY(!chart->Chart()->Points(1).back().Value);
     QVERIFY2(!chart->Chart()->StatusText().startsWith(QStringLiteral("Last poll")), qPrintable(chart->Chart()->StatusText()));
     QVERIFY(boxes_.isEmpty());
     QVERIFY(gone.Start({QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port)}));
     for (int poll = 0; poll < 6 && !chart->Chart()->Points(0).back().Value; ++poll) {
-        QTest::qWait(20);  // answers in the same millisecond span no time to give a rate over
-        chart->PollNow();
-        QVERIFY(updated.wait(5000));
+        QVERIFY(PollOnce(chart));
     }
     const std::vector<RatePoint> points = chart->Chart()->Points(0);
     QVERIFY2(points.back().Value, qPrintable(chart->Chart()->StatusText() + QString::number(points.size())));
@@ -360,11 +361,8 @@ void TestCounterChart::savesPngAndCsv()
     QVERIFY(page.Read());
     QxCounterChartWindow* chart = page.OpenChart(0);
     QVERIFY(chart);
-    QSignalSpy updated(chart->Chart(), &QxCounterChart::Updated);
     LongestInterval(chart);
-    QTest::qWait(20);
-    chart->PollNow();
-    QVERIFY(updated.wait(5000));
+    QVERIFY(PollOnce(chart));
     QTemporaryDir dir;
     QStringList offered;
     SetSaveFileHook([&](const SaveFileRequest& request) {
