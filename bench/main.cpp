@@ -5,6 +5,7 @@
 //   ksw-bench walk    --agent ADDR:PORT --version v1|v2c|v3 [--watch-event-loop] [--hidden] [--bulk N] [--in-flight N]
 //   ksw-bench latency --agent ADDR:PORT --version v1|v2c|v3 [--gets N]
 //   ksw-bench tables  --agent ADDR:PORT --version v1|v2c|v3
+//   ksw-bench charts  --agent ADDR:PORT --version v1|v2c|v3 [--charts N] [--seconds S]
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@
 
 #include "answer_latency.h"
 #include "bench_profile.h"
+#include "counter_charts.h"
 #include "platform/message_box.h"
 #include "snmp/errors.h"
 #include "snmp/session.h"
@@ -82,6 +84,21 @@ int RunTables(const QxSNMPProfile& profile, const QString& version)
     return 0;
 }
 
+int RunCharts(const QxSNMPProfile& profile, const QString& version, const QCommandLineParser& parser)
+{
+    bool ok = false;
+    const int charts = parser.value(QStringLiteral("charts")).toInt(&ok);
+    if (!ok || charts < 1) return Fail(QStringLiteral("--charts: a positive number expected"));
+    const int seconds = parser.value(QStringLiteral("seconds")).toInt(&ok);
+    if (!ok || seconds < 1) return Fail(QStringLiteral("--seconds: a positive number expected"));
+    const CounterChartsResult result = MeasureCounterCharts(profile, charts, seconds);
+    if (!result.ok) return Fail(QStringLiteral("charts %1: %2").arg(version, result.error));
+    std::printf("charts version=%s charts=%d seconds=%.2f cpu_percent=%.3f polls=%d failures=%d platform=%s\n",
+                qPrintable(version), result.charts, result.seconds, result.cpuPercent, result.polls, result.failures,
+                qPrintable(QGuiApplication::platformName()));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -90,7 +107,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Benchmarks of the module against ksw-sim (see bench/run)."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("measure"), QStringLiteral("walk, latency or tables"));
+    parser.addPositionalArgument(QStringLiteral("measure"), QStringLiteral("walk, latency, tables or charts"));
     parser.addOption({QStringLiteral("agent"), QStringLiteral("ksw-sim's address"), QStringLiteral("ADDR:PORT")});
     parser.addOption({QStringLiteral("version"), QStringLiteral("v1, v2c or v3 (authPriv)"), QStringLiteral("V"),
                       QStringLiteral("v2c")});
@@ -102,10 +119,14 @@ int main(int argc, char* argv[])
                       QStringLiteral("N")});
     parser.addOption({QStringLiteral("gets"), QStringLiteral("latency: number of gets"), QStringLiteral("N"),
                       QStringLiteral("200")});
+    parser.addOption({QStringLiteral("charts"), QStringLiteral("charts: counter charts open"), QStringLiteral("N"),
+                      QStringLiteral("10")});
+    parser.addOption({QStringLiteral("seconds"), QStringLiteral("charts: seconds measured"), QStringLiteral("S"),
+                      QStringLiteral("20")});
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1) return Fail(QStringLiteral("one measure expected: walk, latency or tables"));
+    if (positional.size() != 1) return Fail(QStringLiteral("one measure expected: walk, latency, tables or charts"));
     QString address;
     quint16 port = 0;
     if (!ParseAgent(parser.value(QStringLiteral("agent")), address, port))
@@ -137,6 +158,7 @@ int main(int argc, char* argv[])
         if (positional.front() == QLatin1String("walk")) return RunWalk(profile, version, parser);
         if (positional.front() == QLatin1String("latency")) return RunLatency(profile, version, parser);
         if (positional.front() == QLatin1String("tables")) return RunTables(profile, version);
+        if (positional.front() == QLatin1String("charts")) return RunCharts(profile, version, parser);
     } catch (const AppException& e) {
         return Fail(QStringLiteral("%1 (%2)").arg(e.message()).arg(e.code()));
     }

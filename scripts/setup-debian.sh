@@ -8,7 +8,7 @@ set -euo pipefail
 # The module, ksw-sim and the manual, and the demo's window without a display.
 demo_packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev qt6-charts-dev
   libsnmp-dev
   xvfb xauth
   python3

@@ -757,6 +757,14 @@ void QxListView::contextMenuEvent(QContextMenuEvent* event)
         ->setEnabled(model_->rowCount() > 0);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Export..."), this, [this] { RunAndReport([this] { ExportRows(); }); });
+    if (row >= 0 && charted_ && chart_ && charted_(row)) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Chart counters"), this, [this, row] {
+            RunAndReport([&] {
+                if (chart_ && row < RowCount()) chart_(row);
+            });
+        });
+    }
     menu->popup(event->globalPos());
     event->accept();
 }
@@ -764,6 +772,12 @@ void QxListView::contextMenuEvent(QContextMenuEvent* event)
 void QxListView::SetExportSource(std::function<QString()> source)
 {
     exportSource_ = std::move(source);
+}
+
+void QxListView::SetRowChart(std::function<bool(int)> charted, std::function<void(int)> chart)
+{
+    charted_ = std::move(charted);
+    chart_ = std::move(chart);
 }
 
 bool QxListView::ExportRows()
@@ -777,11 +791,7 @@ bool QxListView::ExportRows()
     const QString source = exportSource_ ? exportSource_() : QString();
     if (!source.isEmpty() && !page.contains(source)) parts << source;
     parts << QDate::currentDate().toString(Qt::ISODate);
-    QString name = parts.join(QLatin1Char(' '));
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (refused.contains(c) || c < QLatin1Char(' ')) c = QLatin1Char(' ');
-    name = name.simplified();
+    const QString name = FileNameText(parts.join(QLatin1Char(' ')));
 
     SaveFileRequest request;
     request.owner = this;

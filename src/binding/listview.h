@@ -68,6 +68,9 @@ public:
     bool ExportRows();
     // What the exported file's default name carries besides the page caption (the agent).
     void SetExportSource(std::function<QString()> source);
+    // "Chart counters" in the context menu of a row for which `charted` holds; `chart` opens
+    // the chart of that row. The list knows texts only: whoever fills it knows the counters.
+    void SetRowChart(std::function<bool(int row)> charted, std::function<void(int row)> chart);
 
 signals:
     // A row became selected or unselected.
@@ -116,4 +119,6 @@ private:
     QLineEdit* filter_ = nullptr;
     QLabel* filterCount_ = nullptr;
     std::function<QString()> exportSource_;
+    std::function<bool(int)> charted_;
+    std::function<void(int)> chart_;
 };

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "control_binding.h"
+#include "counter_chart.h"
 #include "editconstraint.h"
 #include "guarded.h"
 #include "listview.h"
@@ -263,6 +264,11 @@ void QxSNMPRequest2Edits::SetListView(QxListView* listView, bool enableOnSelect)
     listView->SetExportSource([binding = QPointer<QxSNMPRequest2Edits>(this)] {
         return binding ? binding->Request().Device.Address : QString();
     });
+    const QPointer<QxSNMPRequest2Edits> binding(this);
+    listView->SetRowChart([binding](int row) { return binding && binding->RowCharted(row); },
+                          [binding](int row) {
+                              if (binding) binding->OpenChart(row);
+                          });
     SetUpColumns();
 }
 
@@ -343,6 +349,15 @@ void QxSNMPRequest2Edits::BeforeGet()
     rowColumns_ = ColumnsByAccess();
     listView_->ClearRows();
     rowsReceived_.clear();
+    rowInstances_.clear();
+    chartColumns_.clear();
+    bool counting = false;
+    for (int i = 0; i < Vars().GetCount(); ++i) {
+        if (!Vars().IsShownColumn(i) || !Vars().IsRequested(i) || !IsChartedType(Vars().Get(i).Type)) continue;
+        chartColumns_.push_back({i, Request().ColumnBase(i)});
+        counting = counting || IsCountingType(Vars().Get(i).Type);
+    }
+    if (!counting) chartColumns_.clear();
 }
 
 void QxSNMPRequest2Edits::RowReceived()
@@ -359,10 +374,39 @@ void QxSNMPRequest2Edits::RowReceived()
     std::vector<std::optional<QxSNMPReceived>>& received = rowsReceived_.emplace_back();
     for (const QxSNMPVar& v : Vars().Items)
         received.push_back(v.Untouched() ? v.Received : std::nullopt);
+    if (!chartColumns_.empty()) {
+        // The instance the row's counters were read at, from the first counter's OID.
+        const ChartColumn& first = chartColumns_.front();
+        const QString& oid = Vars().Get(first.var).CurrentOid;
+        const QString prefix = first.base + QLatin1Char('.');
+        rowInstances_.push_back(oid.startsWith(prefix) ? oid.mid(prefix.size()) : QString());
+    }
     // A synchronous walk keeps the window responsive between rows (the caller checks whether
     // the binding is still there afterwards). An asynchronous one returns to the event loop
     // after every row anyway.
     if (Mode == ModeSync) QCoreApplication::processEvents();
+}
+
+bool QxSNMPRequest2Edits::RowCharted(int row) const
+{
+    return listView_ && !chartColumns_.empty() && rowInstances_.size() == static_cast<size_t>(listView_->RowCount()) &&
+           row >= 0 && row < listView_->RowCount();
+}
+
+void QxSNMPRequest2Edits::OpenChart(int row)
+{
+    if (!RowCharted(row)) return;
+    const QString& instance = rowInstances_[static_cast<size_t>(row)];
+    std::vector<ChartCounter> counters;
+    for (const ChartColumn& column : chartColumns_) {
+        const QxSNMPVar& v = Vars().Get(column.var);
+        counters.push_back({v.Label, instance.isEmpty() ? column.base : column.base + QLatin1Char('.') + instance, v.Type});
+    }
+    QWidget* page = listView_->window();
+    const QString title = instance.isEmpty() ? page->windowTitle()
+                                             : QStringLiteral("%1 - %2").arg(page->windowTitle(), instance);
+    auto* chart = new QxCounterChartWindow(page, title, counters, Request());
+    chart->show();
 }
 
 void QxSNMPRequest2Edits::CollectValues()

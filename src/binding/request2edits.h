@@ -96,4 +96,16 @@ private:
     std::vector<int> ColumnsByAccess() const;
     // Per list-view row, per variable: what its texts were decoded from.
     std::vector<std::vector<std::optional<QxSNMPReceived>>> rowsReceived_;
+
+    // Charts of a row's counters: the shown columns that count or gauge, as the read that
+    // filled the list asked for them (their OIDs without instance), and per row its instance
+    // ("" for a single instance, whose OIDs are whole).
+    struct ChartColumn {
+        int var = 0;
+        QString base;
+    };
+    std::vector<ChartColumn> chartColumns_;
+    std::vector<QString> rowInstances_;
+    bool RowCharted(int row) const;
+    void OpenChart(int row);
 };

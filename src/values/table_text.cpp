@@ -64,3 +64,11 @@ QByteArray JsonText(const TableText& table)
     }
     return QJsonDocument(rows).toJson(QJsonDocument::Indented);
 }
+
+QString FileNameText(QString name)
+{
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (refused.contains(c) || c < QLatin1Char(' ')) c = QLatin1Char(' ');
+    return name.simplified();
+}

@@ -21,3 +21,7 @@ QString TsvText(const TableText& table);
 QByteArray CsvText(const TableText& table);
 // An array of objects keyed by the captions, with "instance" when the rows have one.
 QByteArray JsonText(const TableText& table);
+
+// A text as a file name offered to save under: the characters file systems refuse (and control
+// characters) become blanks, runs of blanks one.
+QString FileNameText(QString name);

@@ -7,15 +7,18 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
 #include <iterator>
 
+#include "binding/counter_chart.h"
 #include "binding/listview.h"
 #include "features/monitor/agent_rows_binding.h"
 #include "pages/kit/list_page_state.h"
 #include "pages/page_guard.h"
 #include "platform/dpi_scale.h"
+#include "snmp/errors.h"
 
 namespace {
 
@@ -40,6 +43,10 @@ TCounterMonitorForm::TCounterMonitorForm(const PageHost& host, std::span<const Q
     ListView2->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ListView2->header()->setStretchLastSection(true);
     for (const QString& name : valueNames) new QTreeWidgetItem(ListView2, {name, QString()});
+    std::vector<CounterKind> kinds;
+    for (int i = 0; i < CountVarDescs(poll.data()); ++i) kinds.push_back(CounterKindOf(poll[static_cast<size_t>(i)].Type));
+    chart_ = new QxCounterChart(valueNames, kinds, this);
+    chart_->setObjectName(QStringLiteral("CounterChart"));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -55,7 +62,11 @@ TCounterMonitorForm::TCounterMonitorForm(const PageHost& host, std::span<const Q
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(ListView1, 0, 0, 2, 1);
-    layout->addWidget(ListView2, 0, 1);
+    auto* values = new QSplitter(Qt::Vertical, this);
+    values->addWidget(ListView2);
+    values->addWidget(chart_);
+    values->setStretchFactor(1, 1);
+    layout->addWidget(values, 0, 1);
     ownArea_ = new QGridLayout;
     layout->addLayout(ownArea_, 1, 1);
     buttons_ = new QGridLayout;
@@ -151,7 +162,13 @@ void TCounterMonitorForm::ListView1Click()
             QxSNMPVarList list(pollTable_.data(), VarListKind::SingleInstance, 0);
             list.AppendInstanceToOids(ListView1->Cell(row, 0));
             poll_->SetVarList(list);
+            chart_->Clear();
+            chart_->SetFileName(QStringLiteral("%1 %2").arg(windowTitle(), ListView1->Cell(row, 0)));
             ReadPolledRow();
+        } catch (const AppException& e) {
+            chart_->AddFailure(e.message());
+            ResetDisplay();
+            throw;
         } catch (...) {
             ResetDisplay();
             throw;
@@ -166,6 +183,10 @@ void TCounterMonitorForm::Timer1Timer()
     GuardedStatus(poll_, [&] {
         try {
             ReadPolledRow();
+        } catch (const AppException& e) {
+            chart_->AddFailure(e.message());
+            ResetDisplay();
+            throw;
         } catch (...) {
             ResetDisplay();  // a monitor that fails stops rather than failing every interval
             throw;
@@ -183,11 +204,24 @@ void TCounterMonitorForm::CopyResult()
 {
     if (poll_->RowCount == 0) {
         Memo1->appendPlainText(kNoRowRead);
+        chart_->AddFailure(kNoRowRead);
         ResetDisplay();
         return;
     }
     for (int i = 0; i < poll_->Vars().GetCount() && i < ListView2->topLevelItemCount(); ++i)
         ListView2->topLevelItem(i)->setText(kValueColumn, poll_->Vars().Get(i).Value);
+    // The poll reads no sysUpTime (it sends what it always sent): a counter that goes back by
+    // little is taken as cleared, not as a wrap.
+    std::vector<uint64_t> counts;
+    for (int i = 0; i < poll_->Vars().GetCount(); ++i) {
+        bool number = false;
+        counts.push_back(poll_->Vars().Get(i).Value.toULongLong(&number));
+        if (!number) {
+            chart_->AddFailure(QStringLiteral("%1: \"%2\"").arg(poll_->Vars().Get(i).Label, poll_->Vars().Get(i).Value));
+            return;
+        }
+    }
+    chart_->AddSample(std::nullopt, counts);
 }
 
 void TCounterMonitorForm::ResetDisplay()

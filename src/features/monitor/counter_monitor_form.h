@@ -2,8 +2,9 @@
 // What the two EtherLike-MIB monitors share. The page lists the interfaces of its table; a
 // click on a row reads that row's counters, and the interval chosen under "Interval Time" reads
 // them again until the user picks "none", clicks beside the rows, refreshes the table, or a read
-// fails or finds no row. ListView2 shows the latest raw value of each counter as read: no
-// history, deltas or rates, and a counter that wraps simply shows its new value.
+// fails or finds no row. ListView2 shows the latest raw value of each counter as read, and a
+// counter that wraps simply shows its new value; the chart under it draws the same reads as
+// rates per second (the row's history since it was picked, a failed read as a gap).
 //
 //   class TFooForm : public TCounterMonitorForm {
 //       TFooForm(const PageHost& host)
@@ -23,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
+class QxCounterChart;
 class QxListView;
 
 class TCounterMonitorForm : public TFeaturePage {
@@ -75,6 +77,7 @@ private:
     std::span<const QxSNMPVarDesc> pollTable_;
     AgentRowsBinding* poll_ = nullptr;
     QTreeWidget* ListView2;
+    QxCounterChart* chart_;
     QPushButton* btnGet;
     QPushButton* btnClose;
     QComboBox* cbxInterval;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "binding/counter_chart.h"
 #include "features/monitor/dot3_control_form.h"
 #include "features/monitor/dot3_pause_form.h"
 #include "monitor_fixture.h"
@@ -81,6 +82,7 @@ private slots:
     void rowClickedShowsRawCounters_data();
     void rowClickedShowsRawCounters();
     void intervalReadsAgainUntilStopped();
+    void chartDrawsTheReads();
     void failedOrEmptyPollStops_data();
     void failedOrEmptyPollStops();
     void refreshDuringTheReadDoesNothing();
@@ -192,6 +194,44 @@ void TestCounterMonitors::intervalReadsAgainUntilStopped()
     mark = sim.LogMark();
     QTest::qWait(5 * kFastTickMs);
     QCOMPARE(PollsOf(sim, mark, kInPause), QStringList{});
+}
+
+// The chart beside the values draws the reads as rates, one line per counter, from the row's
+// first read on: counters that stand still at zero per second; the switch clearing them (the
+// values go back) a gap, not the spike a wrap would be, and zero again after it.
+void TestCounterMonitors::chartDrawsTheReads()
+{
+    OwnSwitch own(StillSwitch());
+    QVERIFY2(own.Started(), qPrintable(own.sim.Error()));
+    SimAgent& sim = own.sim;
+    OpenPage<Tdot3PauseForm> page;
+    QVERIFY(WaitForTable(page));
+    auto* chart = page.Find<QxCounterChart>("CounterChart");
+    QVERIFY(chart->isVisible());
+    const auto* values = page.Find<QTreeWidget>("ListView2");
+    ClickRow(page.Find<QxListView>("ListView1"), 2);
+    QCOMPARE(chart->Points(0).size(), size_t{1});
+    QVERIFY(!chart->Points(0).front().Value);  // one read is no rate yet
+    page.Find<QComboBox>("cbxInterval")->setCurrentText(QStringLiteral("2s"));
+    page.Find<QTimer>("Timer1")->setInterval(kFastTickMs);
+    QTRY_VERIFY_WITH_TIMEOUT(chart->Points(1).size() >= 3, 5000);
+    QVERIFY(DirectSet(sim, {kProbeReset, "i", "2"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Value(values, 0), QString("0"), 5000);
+    const size_t cleared = chart->Points(0).size();
+    QTRY_VERIFY_WITH_TIMEOUT(chart->Points(0).size() >= cleared + 2, 5000);  // and reads after it
+    QVERIFY(ClickBesideRows(page.Find<QxListView>("ListView1")));
+    for (int series = 0; series < 2; ++series) {
+        const std::vector<RatePoint> points = chart->Points(series);
+        int gaps = 0;
+        for (size_t i = 1; i < points.size(); ++i) {
+            if (!points[i].Value) {
+                ++gaps;
+                continue;
+            }
+            QCOMPARE(*points[i].Value, 0.0);
+        }
+        QCOMPARE(gaps, 1);  // the read that found the counters cleared
+    }
 }
 
 void TestCounterMonitors::failedOrEmptyPollStops_data()
