@@ -34,6 +34,9 @@ const QString kSysUpTime = QStringLiteral("1.3.6.1.2.1.1.3.0");
 // Polls kept: an hour at the shortest interval; older ones leave the chart in one step.
 constexpr size_t kPollsKept = 1800;
 constexpr int kWindowSeconds = 60;  // the time shown before there is more
+// Each poll is marked while there are few; beyond that the marks run together into the line and
+// only cost drawing (the line's tooltip still gives each poll).
+constexpr size_t kMarkedPolls = 90;
 const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 
 QString TimeText(double seconds, const QString& format)
@@ -169,6 +172,7 @@ void QxCounterChart::Take(const std::vector<RatePoint>& points)
         Draw(polls_.back());
         FitAxes();
     }
+    if (polls_.size() == kMarkedPolls + 1) MarkPolls(false);
     emit Updated();
 }
 
@@ -179,7 +183,7 @@ QLineSeries* QxCounterChart::NewSegment(int series)
     auto* segment = new QLineSeries;
     segment->setName(first->name());
     segment->setPen(first->pen());
-    segment->setPointsVisible(true);
+    segment->setPointsVisible(polls_.size() <= kMarkedPolls);
     chart_->addSeries(segment);
     segment->attachAxis(timeAxis_);
     segment->attachAxis(valueAxis_);
@@ -203,6 +207,12 @@ void QxCounterChart::Draw(const Poll& poll)
     }
 }
 
+void QxCounterChart::MarkPolls(bool marked)
+{
+    for (QLineSeries* series : main_) series->setPointsVisible(marked);
+    for (QLineSeries* segment : segments_) segment->setPointsVisible(marked);
+}
+
 void QxCounterChart::Redraw()
 {
     for (QLineSeries* segment : segments_) {
@@ -212,17 +222,23 @@ void QxCounterChart::Redraw()
     segments_.clear();
     for (QLineSeries* series : main_) series->clear();
     open_.assign(main_.size(), nullptr);
+    MarkPolls(polls_.size() <= kMarkedPolls);
     for (const Poll& poll : polls_) Draw(poll);
     FitAxes();
 }
 
+// The axes change only when the points would leave them (or fill a quarter of the value axis at
+// most): a change lays out every label of the chart again, which costs more than the points.
 void QxCounterChart::FitAxes()
 {
     const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000;
     const double first = polls_.empty() ? now : polls_.front().time;
     const double last = polls_.empty() ? now : polls_.back().time;
-    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first * 1000)),
-                        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::max(last, first + kWindowSeconds) * 1000)));
+    // Whole windows from the first poll.
+    const double windows = std::max(1.0, std::ceil((last - first) / kWindowSeconds));
+    const QDateTime from = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first * 1000));
+    const QDateTime to = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>((first + windows * kWindowSeconds) * 1000));
+    if (timeAxis_->min() != from || timeAxis_->max() != to) timeAxis_->setRange(from, to);
     double top = 0;
     double bottom = 0;
     for (const Poll& poll : polls_)
@@ -231,8 +247,12 @@ void QxCounterChart::FitAxes()
                 top = std::max(top, *v);
                 bottom = std::min(bottom, *v);
             }
+    const bool fits = bottom >= valueAxis_->min() && top <= valueAxis_->max() && (top > 0 || valueAxis_->max() <= 1) &&
+                      top * 4 >= valueAxis_->max() - bottom;
+    if (fits && valueAxisFitted_) return;
     valueAxis_->setRange(bottom, top > 0 ? top * 1.1 : 1);
     valueAxis_->applyNiceNumbers();  // round steps: 0, 200, 400 rather than 0, 342.891
+    valueAxisFitted_ = true;
 }
 
 std::vector<RatePoint> QxCounterChart::Points(int series) const

@@ -90,6 +90,7 @@ private:
     void Draw(const Poll& poll);
     void Redraw();
     void FitAxes();
+    void MarkPolls(bool marked);
     void ShowPointAt(int series, const QPointF& at, bool state);
     QLineSeries* NewSegment(int series);
     bool Save(const QString& caption, const QString& filter, const QString& suffix,
@@ -103,6 +104,7 @@ private:
     std::vector<QLineSeries*> segments_;  // every segment after the first ones
     std::vector<QLineSeries*> open_;      // per series: the segment the next point joins, or none
     bool paused_ = false;
+    bool valueAxisFitted_ = false;  // FitAxes has set the value axis once
     QString fileName_;
     QChart* chart_;
     QChartView* view_;

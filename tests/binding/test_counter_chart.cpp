@@ -6,6 +6,8 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QComboBox>
+#include <QDateTimeAxis>
+#include <QValueAxis>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -92,24 +94,6 @@ struct Page {
     QxSNMPRequest2Edits* binding;
 };
 
-// One reading of a counter of ksw-sim's with its sysUpTime, by net-snmp's own tool.
-struct Reading {
-    quint64 counter = 0;
-    double simSeconds = 0;
-};
-Reading Read(const SimAgent& sim, const QString& oid)
-{
-    const ToolRun run = runSnmpTool(QStringLiteral("snmpget"), v2c(QStringLiteral("mirepo")) +
-                                                                  QStringList{QStringLiteral("-Oqvt"), sim.Peer(), kUpTime, oid});
-    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    Reading reading;
-    if (lines.size() == 2) {
-        reading.simSeconds = lines[0].trimmed().toDouble() / 100;
-        reading.counter = lines[1].trimmed().toULongLong();
-    }
-    return reading;
-}
-
 // ksw-sim's answers to the GETs of `oid` since the mark: when it sent them (the first answer to
 // each request), and the counter's value.
 std::vector<std::pair<double, quint64>> AnswersTo(const SimAgent& sim, const QString& oid, int mark)
@@ -176,6 +160,7 @@ private slots:
     void pauseAndCloseStopThePolls();
     void closedWhilePollInFlight();
     void savesPngAndCsv();
+    void axesHoldEveryPoint();
 
 private:
     SimAgent sim_;
@@ -387,3 +372,33 @@ void TestCounterChart::savesPngAndCsv()
 
 QTEST_MAIN(TestCounterChart)
 #include "test_counter_chart.moc"
+
+// The axes move only when they must, but every point stays on them: a rate that grows past the
+// top, one that falls to a sliver of it, and time past the first window.
+void TestCounterChart::axesHoldEveryPoint()
+{
+    QxCounterChart chart({QStringLiteral("Frames")}, {CounterKind::Counter32});
+    auto* values = qobject_cast<QValueAxis*>(chart.View()->chart()->axes(Qt::Vertical).value(0));
+    auto* times = qobject_cast<QDateTimeAxis*>(chart.View()->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(values && times);
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(1800000000);
+    // Rates per second of 100, 120, 5000, 4000, 10, 12, then 10 for two minutes.
+    const std::vector<uint64_t> perSecond{100, 120, 5000, 4000, 10, 12, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    uint64_t count = 0;
+    uint32_t upTime = 0;
+    chart.AddSample(upTime, {count}, start);
+    for (size_t k = 0; k < perSecond.size(); ++k) {
+        count += perSecond[k] * 10;
+        upTime += 1000;
+        chart.AddSample(upTime, {count}, start.addSecs(10 * static_cast<qint64>(k + 1)));
+        double top = 0;
+        for (const RatePoint& point : chart.Points(0)) {
+            if (!point.Value) continue;
+            top = std::max(top, *point.Value);
+            QVERIFY2(*point.Value >= values->min() && *point.Value <= values->max(),
+                     qPrintable(QStringLiteral("%1 outside %2..%3").arg(*point.Value).arg(values->min()).arg(values->max())));
+        }
+        QVERIFY2(top * 4 >= values->max() - values->min(), qPrintable(QStringLiteral("after %1: %2 of %3").arg(k).arg(top).arg(values->max())));
+        QVERIFY(times->min() <= start && times->max() >= start.addSecs(10 * static_cast<qint64>(k + 1)));
+    }
+}
