@@ -17,7 +17,9 @@
 //   KSW_EXERCISER_JOBS       page processes at a time (default 3)
 //   KSW_EXERCISER_VERBOSE=1  every action to stderr
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,6 +34,7 @@
 #include "page_exerciser.h"
 #include "pages/config_form.h"
 #include "pages/generic_page.h"
+#include "platform/file_dialog.h"
 #include "sim_agent.h"
 #include "snmp/session.h"
 
@@ -139,6 +142,11 @@ private:
 void TestExerciser::initTestCase()
 {
     CreateSession(sessionDir_.path());
+    // Random clicks press Save and Export buttons: what they write goes to the test's own folder,
+    // never to the working directory a real file dialog would open in.
+    SetSaveFileHook([this](const SaveFileRequest& request) {
+        return QDir(sessionDir_.path()).filePath(QFileInfo(request.suggestedPath).fileName());
+    });
     if (qEnvironmentVariableIsEmpty("KSW_EXERCISER_PAGE")) RunPageProcesses();
 }
 
